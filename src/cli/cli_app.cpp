@@ -1,0 +1,143 @@
+#include "cli_app.h"
+
+#include "../rado_voroz/roll_chart_export.h"
+#include "../rado_voroz/roll_chart_table.h"
+#include "../route/action_vocabulary.h"
+#include "../route/mile_text.h"
+#include "../route/rs_doc.h"
+#include "../route/text_format.h"
+#include "../route_sheet/route_sheet_export.h"
+#include "../route_sheet/route_sheet_table.h"
+#include "../table/export_text.h"
+#include "../timing/key_times.h"
+#include "../timing/route_totals.h"
+#include "cli_options.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace vr {
+
+namespace {
+
+// A message's line break is shown as ": " on the one line it gets.
+std::string OneLine(const std::string& message) { return ReplaceAll(message, "\n", ": "); }
+
+void Check(CRsDoc& doc, const std::vector<std::string>& messages, std::ostream& out) {
+    for (const std::string& message : messages)
+        out << message << '\n';
+    out << '\n';
+    const RouteTotals totals = ShowTotals(doc);
+    out << "Key Time: " << totals.keyTime << '\n'
+        << "End time: " << totals.endTime << '\n'
+        << "Total Free Time: " << totals.totalFreeTime << '\n'
+        << "End Mileage: " << totals.endMileage << '\n'
+        << "Ground Miles: " << totals.groundMiles << '\n'
+        << "Total Resets: " << totals.totalResets << '\n';
+}
+
+void Timeline(const CRsDoc& doc, std::ostream& out) {
+    for (const CRsEntry& record : doc.m_timeline) {
+        const std::string_view keyword =
+            record.action == kExcluded ? std::string_view("excluded") : ActionKeyword(record.action);
+        out << keyword << '\t' << FormatTimeOfDay(record.time) << '\t' << record.loop << '\t'
+            << Trim(FormatMile(record.mile)) << '\t' << Trim(FormatMile(record.routeMile)) << '\t'
+            << record.speed << '\n';
+    }
+}
+
+class Cli {
+public:
+    Cli(const CliOptions& options, std::ostream& out, std::ostream& err)
+        : m_options(options), m_out(out), m_err(err) {}
+
+    int Run() {
+        std::ifstream file(m_options.route, std::ios::binary);
+        if (!file) {
+            m_err << "vavorazer-cli: cannot read '" << m_options.route << "': " << std::strerror(errno)
+                  << '\n';
+            return 2;
+        }
+        RsLoadResult loaded = CRsDoc::Load(file);
+        if (!loaded.doc) {
+            m_err << "vavorazer-cli: cannot read '" << m_options.route << "'\n";
+            return 2;
+        }
+        Diagnose(loaded.diagnostics);
+        CRsDoc& doc = *loaded.doc;
+        int status = loaded.badLine ? 1 : 0;
+
+        std::ostringstream text;
+        if (m_options.command == "format") {
+            CRsDoc::StoreResult stored = doc.Store(text);
+            Diagnose(stored.diagnostics);
+        } else {
+            std::vector<std::string> messages;
+            CalcKeyTimes(doc, m_options.settings,
+                         [&messages](const std::string& line) { messages.push_back(line); });
+            if (!messages.empty())
+                status = 1;
+            Produce(doc, messages, text);
+        }
+        return Emit(text.str()) ? status : 2;
+    }
+
+private:
+    void Diagnose(const std::vector<std::string>& diagnostics) {
+        for (const std::string& message : diagnostics)
+            m_err << OneLine(message) << '\n';
+    }
+
+    void Produce(CRsDoc& doc, const std::vector<std::string>& messages, std::ostream& text) {
+        const std::string_view command = m_options.command;
+        if (command == "check") {
+            Check(doc, messages, text);
+        } else if (command == "timeline") {
+            Timeline(doc, text);
+        } else if (command == "route-sheet") {
+            WriteRouteSheetText(text, BuildRouteSheetTable(doc), doc, "\n");
+        } else {
+            WriteRollChartText(text, BuildRollChartTable(doc, m_options.settings), doc, "\n");
+        }
+    }
+
+    bool Emit(const std::string& text) {
+        if (!m_options.output) {
+            m_out << text;
+            m_out.flush();
+            return static_cast<bool>(m_out);
+        }
+        const std::string& path = *m_options.output;
+        errno = 0;
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        if (file) {
+            file.write(text.data(), static_cast<std::streamsize>(text.size()));
+            file.close();
+        }
+        if (!file) {
+            const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
+            m_err << OneLine(FileErrorMessage(reason, path)) << '\n';
+            return false;
+        }
+        return true;
+    }
+
+    const CliOptions& m_options;
+    std::ostream& m_out;
+    std::ostream& m_err;
+};
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const CliParse parse = ParseCliOptions(args);
+    if (!parse.options) {
+        err << "vavorazer-cli: " << parse.error << '\n' << kCliUsage;
+        return 2;
+    }
+    return Cli(*parse.options, out, err).Run();
+}
+
+} // namespace vr

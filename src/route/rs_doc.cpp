@@ -1,0 +1,55 @@
+#include "rs_doc.h"
+
+#include "rs_file.h"
+
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+namespace vr {
+
+void CRsDoc::ResetContents() {
+    m_title1.clear();
+    m_title2.clear();
+    m_title3.clear();
+    m_keyTime = kDefaultKeyTime;
+    m_timeline.RemoveAll();
+    m_entries.RemoveAll();
+    CRsEntry speed;
+    speed.action = kSpeed;
+    speed.mile = 0;
+    speed.speed = 18;
+    m_entries.Add(speed);
+}
+
+void CRsDoc::DeleteContents() {
+    m_entries.RemoveAll();
+    m_timeline.RemoveAll();
+}
+
+RsLoadResult CRsDoc::Load(std::istream& in) {
+    RsLoadResult result;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return result;
+    CRsDoc doc;
+    doc.ResetContents();
+    doc.DeleteContents();
+    RsReadResult read = ReadRouteSheet(bytes, doc);
+    result.badLine = read.badLine;
+    result.diagnostics = std::move(read.diagnostics);
+    result.doc = std::move(doc);
+    return result;
+}
+
+CRsDoc::StoreResult CRsDoc::Store(std::ostream& out) {
+    StoreResult result;
+    const std::string bytes = WriteRouteSheet(*this);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    result.ok = static_cast<bool>(out);
+    result.diagnostics = CleanUpEntries(m_entries);
+    return result;
+}
+
+} // namespace vr

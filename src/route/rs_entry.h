@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vr {
+
+// Action codes of route entries, timeline records and file lines.
+enum ActionCode : std::int32_t {
+    kInvalid = 0,
+    kPossible = 1,
+    kExcluded = 2,
+    kTitle1 = 3,
+    kTitle2 = 4,
+    kTitle3 = 5,
+    kKeyTime = 6,
+    kSpeed = 9,
+    kFreeTime = 10,
+    kBreak = 11,
+    kReset = 12,
+    kReset0 = 13,
+    kGasStop = 14,
+    kKnown = 15,
+    kStart = 16,
+    kNote = 17,
+    kFreeZone = 18,
+    kEnd = 19,
+};
+
+// One action at an odometer reading; also one record of the computed timeline.
+// Mileages are hundredths of a mile, times seconds since midnight.
+struct CRsEntry {
+    std::int32_t action = kInvalid;
+    std::int32_t time = 0;
+    std::int32_t loop = 1;
+    std::int32_t mile = 0;
+    std::int32_t routeMile = 0;
+    std::int32_t loopBase = 0;
+    std::int32_t resetTo = 0;
+    std::int32_t speed = 18;
+    std::int32_t minutes = 0;
+    std::int32_t zoneEnd = 0;
+    std::string note;
+
+    void Reset() { *this = CRsEntry{}; }
+
+    friend bool operator==(const CRsEntry&, const CRsEntry&) = default;
+};
+
+} // namespace vr
