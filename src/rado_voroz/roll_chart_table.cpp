@@ -73,7 +73,7 @@ public:
             break;
         case kSpeed:
             if (m_showSpeeds)
-                Data(e, kLightGreen, 0, kLightGreen);
+                Data(e, kLightGreen, kRcStandardPointSize, kLightGreen);
             else if (first)
                 Label(Format("Start %d mph", e.speed), kRcDetailPointSize, kLightGreen);
             else {

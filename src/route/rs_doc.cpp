@@ -3,7 +3,6 @@
 #include "rs_file.h"
 
 #include <istream>
-#include <iterator>
 #include <ostream>
 
 namespace vr {
@@ -29,7 +28,13 @@ void CRsDoc::DeleteContents() {
 
 RsLoadResult CRsDoc::Load(std::istream& in) {
     RsLoadResult result;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    char chunk[1 << 14];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    // The stream turns a failing device into its bad state.
     if (in.bad())
         return result;
     CRsDoc doc;

@@ -1,0 +1,240 @@
+#include "test_util.h"
+#include "timing/key_times.h"
+#include "route/action_vocabulary.h"
+#include "route/mile_text.h"
+#include "timing/speed_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vr {
+namespace {
+
+struct Calc {
+    CRsDoc doc;
+    std::vector<std::string> messages;
+};
+
+Calc Compute(const std::string& route, CRsSettings settings = {}) {
+    Calc c;
+    c.doc = test::DocFromText(route);
+    CalcKeyTimes(c.doc, settings, [&c](const std::string& line) { c.messages.push_back(line); });
+    return c;
+}
+
+std::string Describe(const CRsEntry& r) {
+    const std::string action = r.action == kExcluded ? "excluded" : std::string(ActionKeyword(r.action));
+    return action + " " + FormatTimeOfDay(r.time) + " " + std::to_string(r.routeMile);
+}
+
+std::vector<std::string> Timeline(const CRsDoc& doc) {
+    std::vector<std::string> lines;
+    for (const CRsEntry& r : doc.m_timeline)
+        lines.push_back(Describe(r));
+    return lines;
+}
+
+TEST(SpeedSteps, TheShortestWholeMinuteForAWholeTenth) {
+    struct Case {
+        std::int32_t speed, dist, time;
+    };
+    const Case cases[] = {{18, 30, 60},  {24, 40, 60},   {36, 60, 60},   {15, 50, 120},
+                          {21, 70, 120}, {16, 80, 180},  {20, 100, 180}, {17, 170, 360},
+                          {25, 250, 360}, {0, 0, 60},    {1, 10, 360},   {999, 3330, 120},
+                          {7, 70, 360},  {30, 50, 60}};
+    for (const Case& c : cases) {
+        std::int32_t dist = -1, time = -1;
+        SpeedSteps(c.speed, dist, time);
+        EXPECT_EQ(dist, c.dist) << c.speed;
+        EXPECT_EQ(time, c.time) << c.speed;
+    }
+}
+
+TEST(CalcKeyTimes, WorkedExample) {
+    Calc c = Compute(test::ReadFile(test::Sample("practice_loop.rs")));
+    EXPECT_TRUE(c.messages.empty());
+    const std::vector<std::string> expected = {
+        "speed 9:00:00 0",       "start 9:00:00 0",       "note 9:07:30 250",
+        "possible 9:09:00 300",  "possible 9:12:00 400",  "possible 9:15:00 500",
+        "free_time 9:15:00 500", "possible 9:17:00 500",  "excluded 9:20:00 600",
+        "speed 9:20:00 600",     "possible 9:21:00 650",  "possible 9:22:00 700",
+        "excluded 9:23:00 750",  "excluded 9:24:00 800",  "reset 9:24:00 800",
+        "excluded 9:25:00 850",  "excluded 9:26:00 900",  "excluded 9:27:00 950",
+        "excluded 9:28:00 1000", "known 9:28:00 1000",    "excluded 9:29:00 1050",
+        "end 9:29:00 1050",
+    };
+    EXPECT_EQ(Timeline(c.doc), expected);
+    // The entries carry their times too.
+    EXPECT_EQ(c.doc.m_entries[2].time, 9 * 3600 + 7 * 60 + 30);
+    EXPECT_EQ(c.doc.m_entries[7].time, 9 * 3600 + 29 * 60);
+    // A copy carries every field of its entry.
+    EXPECT_EQ(c.doc.m_timeline[2].note, "Gate - close it behind you");
+    // Possibles carry the running speed and loop.
+    EXPECT_EQ(c.doc.m_timeline[10].speed, 30);
+    EXPECT_EQ(c.doc.m_timeline[10].loop, 1);
+}
+
+TEST(CalcKeyTimes, EmptyAndSingleEntryRoutes) {
+    CRsDoc doc;
+    doc.m_timeline.Add(CRsEntry{});
+    std::vector<std::string> messages;
+    CalcKeyTimes(doc, {}, [&](const std::string& m) { messages.push_back(m); });
+    EXPECT_TRUE(doc.m_timeline.IsEmpty());
+    EXPECT_TRUE(messages.empty());
+
+    Calc one = Compute("keytime 7:15\nspeed 0 18\n");
+    EXPECT_EQ(Timeline(one.doc), std::vector<std::string>{"speed 7:15:00 0"});
+}
+
+TEST(CalcKeyTimes, FirstPossibleOfLoopOneIsAtThreeMilesOrTheNextGridPoint) {
+    const std::pair<int, std::string> cases[] = {
+        {18, "possible 8:10:00 300"}, {20, "possible 8:09:00 300"}, {25, "possible 8:12:00 500"}};
+    for (const auto& [speed, first] : cases) {
+        Calc c = Compute("speed 0 " + std::to_string(speed) + "\nend 8\n");
+        ASSERT_GE(c.doc.m_timeline.GetSize(), 2u);
+        EXPECT_EQ(Describe(c.doc.m_timeline[1]), first) << speed;
+    }
+    // No entry at or beyond the point: no possible there.
+    Calc short_ = Compute("speed 0 18\nend 2.9\n");
+    EXPECT_EQ(Timeline(short_.doc), (std::vector<std::string>{"speed 8:00:00 0", "end 8:09:40 290"}));
+}
+
+TEST(CalcKeyTimes, BreakBetweenGridPointsGivesTwoIdenticalPossibles) {
+    Calc c = Compute("speed 0 24\nbreak 4.10 3\nend 5\n");
+    EXPECT_EQ(c.doc.m_entries[1].time, 8 * 3600 + 10 * 60 + 15);
+    const std::vector<std::string> lines = Timeline(c.doc);
+    const auto at = std::find(lines.begin(), lines.end(), "break 8:10:15 410");
+    ASSERT_LE(at + 3, lines.end());
+    EXPECT_EQ(std::vector<std::string>(at, at + 3), (std::vector<std::string>{"break 8:10:15 410", "possible 8:14:00 440",
+                                              "possible 8:14:00 440"}));
+}
+
+TEST(CalcKeyTimes, SpeedChangeBetweenGridPointsIsReportedAndNotTaken) {
+    Calc c = Compute("speed 0 18\nspeed 0.70 24\nend 3.6\n");
+    EXPECT_EQ(c.messages, std::vector<std::string>{"loop 1 mile  0.70 - speed change not on possible"});
+    // 18 mph goes on: 3.60 is due 12 minutes after the start.
+    EXPECT_EQ(c.doc.m_entries[2].time, 8 * 3600 + 12 * 60);
+    EXPECT_EQ(c.doc.m_timeline[c.doc.m_timeline.GetSize() - 1].speed, 24); // from the linking
+}
+
+TEST(CalcKeyTimes, ResetToZeroBetweenGridPoints) {
+    Calc c = Compute("speed 0 24\nreset_0 5.10\nspeed 0 24\nknown 0.40\nend 4\n");
+    EXPECT_TRUE(c.messages.empty());
+    EXPECT_EQ(FormatTimeOfDay(c.doc.m_entries[1].time), "8:12:45");
+    EXPECT_EQ(FormatTimeOfDay(c.doc.m_entries[2].time), "8:13:00");
+    // The new loop's possibles stand 0.10 mile above the entries at the same reading.
+    for (const CRsEntry& r : c.doc.m_timeline) {
+        if (r.loop == 2 && (r.action == kPossible || r.action == kExcluded)) {
+            EXPECT_EQ(r.routeMile, 510 + r.mile + 10);
+        }
+    }
+    // The possible at the new loop's start does not stand on its speed change.
+    const std::vector<std::string> lines = Timeline(c.doc);
+    const auto at = std::find(lines.begin(), lines.end(), "reset_0 8:12:45 510");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at + 1), "possible 8:13:00 520");
+}
+
+TEST(CalcKeyTimes, LoopMessages) {
+    // The file numbers loops itself, so inconsistent loops come from typing:
+    // entries typed into loop 1 after its reset_0 ...
+    CRsDoc doc = test::DocFromText("speed 0 18\nreset_0 3\nknown 6\nend 1\n");
+    doc.m_entries[2].loop = 1; // typed into loop 1, but after its reset_0
+    doc.m_entries[3].loop = 1;
+    std::vector<std::string> past;
+    CalcKeyTimes(doc, {}, [&](const std::string& m) { past.push_back(m); });
+    EXPECT_EQ(past, (std::vector<std::string>{
+                        "loop 1 mile  1.00 - loop '1' past reset to 0 is invalid",
+                        "loop 1 mile  6.00 - loop '1' past reset to 0 is invalid"}));
+
+    // ... and a loop 2 without a reset_0 in loop 1.
+    CRsDoc without = test::DocFromText("speed 0 18\nknown 4\nend 5\n");
+    without.m_entries[1].loop = 2;
+    without.m_entries[2].loop = 2;
+    std::vector<std::string> missing;
+    CalcKeyTimes(without, {}, [&](const std::string& m) { missing.push_back(m); });
+    EXPECT_EQ(missing, (std::vector<std::string>{
+                           "loop 2 mile  4.00 - loop '2' without reset to 0 on loop 1",
+                           "loop 2 mile  5.00 - loop '2' without reset to 0 on loop 1"}));
+}
+
+TEST(CalcKeyTimes, ResetsAndTheirExclusions) {
+    // Equal readings: no message, nothing excluded with the free zone off.
+    Calc equal = Compute("speed 0 24\nreset 8 8\nend 12\n");
+    EXPECT_TRUE(equal.messages.empty());
+    for (const CRsEntry& r : equal.doc.m_timeline)
+        EXPECT_NE(r.action, kExcluded);
+
+    Calc reverse = Compute("speed 0 24\nreset 8 7.5\nend 12\n");
+    EXPECT_EQ(reverse.messages, std::vector<std::string>{"loop 1 mile  8.00 - Reverse reset"});
+    Calc offGridReverse = Compute("speed 0 24\nreset 8.1 7.5\nend 12\n");
+    EXPECT_EQ(offGridReverse.messages, std::vector<std::string>{"loop 1 mile  8.10 - Reverse reset"});
+
+    // With the free zone on, a reset at 8.00 to 9.00 rules out (7.90, 9.20).
+    CRsSettings rsfz;
+    rsfz.rsfz = 1;
+    Calc zone = Compute("speed 0 30\nreset 8 9\nend 12\n", rsfz);
+    for (const CRsEntry& r : zone.doc.m_timeline) {
+        if (r.action == kPossible || r.action == kExcluded) {
+            EXPECT_EQ(r.action == kExcluded, r.routeMile > 790 && r.routeMile < 920) << r.routeMile;
+        }
+    }
+}
+
+TEST(CalcKeyTimes, KnownCheckJustAfterResetToZeroExcludesNothing) {
+    Calc c = Compute("speed 0 18\nreset_0 9\nspeed 0 18\nknown 1.5\nend 6\n");
+    for (const CRsEntry& r : c.doc.m_timeline)
+        EXPECT_NE(r.action, kExcluded) << Describe(r);
+}
+
+TEST(CalcKeyTimes, FreeZoneEndBeforeStartIsReportedOnlyBetweenGridPoints) {
+    Calc on = Compute("speed 0 24\nfree_zone 4 3\nend 6\n");
+    EXPECT_TRUE(on.messages.empty());
+    Calc off = Compute("speed 0 24\nfree_zone 4.1 3\nend 6\n");
+    EXPECT_EQ(off.messages, std::vector<std::string>{"loop 1 mile  4.10 - Free Zone end before start"});
+}
+
+TEST(CalcKeyTimes, ExclusionRangesOfGasStopKnownStartAndFreeZone) {
+    struct Case {
+        const char* line;
+        int lo, hi; // open range of excluded possibles
+    };
+    const Case cases[] = {{"gas_stop 10", 800, 1300},
+                          {"known 10", 700, 1300},
+                          {"start 10", 1000, 1300},
+                          {"free_zone 10 12.5", 1000, 1250}};
+    for (const Case& c : cases) {
+        Calc calc = Compute(std::string("speed 0 30\n") + c.line + "\nend 20\n");
+        for (const CRsEntry& r : calc.doc.m_timeline) {
+            if (r.action == kPossible || r.action == kExcluded) {
+                EXPECT_EQ(r.action == kExcluded, r.routeMile > c.lo && r.routeMile < c.hi)
+                    << c.line << " at " << r.routeMile;
+            }
+        }
+    }
+}
+
+TEST(CalcKeyTimes, EntriesNotReachedWithoutASpeedKeepTheirTime) {
+    CRsDoc doc = test::DocFromText("speed 0 18\nknown 5\n");
+    doc.m_entries[0].action = kStart; // no speed at all now: the first entry runs at 0
+    doc.m_entries.SortAndLink();
+    doc.m_entries[1].time = 4242;
+    CalcKeyTimes(doc, {}, {});
+    EXPECT_EQ(Timeline(doc), std::vector<std::string>{"start 8:00:00 0"});
+    EXPECT_EQ(doc.m_entries[1].time, 4242);
+}
+
+TEST(CalcKeyTimes, TheLargestRouteStaysInRange) {
+    // Nine loops of 999.99 miles at 1 mph: about a month of riding in seconds.
+    std::string route;
+    for (int loop = 0; loop < 9; ++loop)
+        route += "speed 0 1\nreset_0 999.99\n";
+    Calc c = Compute(route);
+    const CRsEntry& last = c.doc.m_timeline[c.doc.m_timeline.GetSize() - 1];
+    EXPECT_EQ(last.action, kReset0);
+    EXPECT_GT(last.time, 9 * 3600 * 999);
+}
+
+} // namespace
+} // namespace vr
