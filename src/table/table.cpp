@@ -57,13 +57,15 @@ const CellStyle& Table::Style(int row, int column) const {
 }
 
 std::uint16_t Table::StyleIndex(const CellStyle& style) {
+    if (m_styles[m_lastStyle] == style)
+        return m_lastStyle;
     for (std::size_t i = 0; i < m_styles.size(); ++i)
         if (m_styles[i] == style)
-            return static_cast<std::uint16_t>(i);
+            return m_lastStyle = static_cast<std::uint16_t>(i);
     if (m_styles.size() >= UINT16_MAX)
         throw std::length_error("too many cell styles");
     m_styles.push_back(style);
-    return static_cast<std::uint16_t>(m_styles.size() - 1);
+    return m_lastStyle = static_cast<std::uint16_t>(m_styles.size() - 1);
 }
 
 void Table::SetStyle(int row, int column, const CellStyle& style) {

@@ -111,6 +111,7 @@ private:
     int m_columns = 0;
     std::vector<Cell> m_cells;
     std::vector<CellStyle> m_styles; // [0] is the standard style
+    std::uint16_t m_lastStyle = 0;   // builders set runs of cells alike
     std::vector<std::int32_t> m_rowKeys;
     std::vector<Extent> m_columnWidths;
     std::vector<Extent> m_rowHeights;

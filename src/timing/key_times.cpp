@@ -178,10 +178,12 @@ void AddPossible(CRsEntryArray& timeline, std::int32_t time, std::int32_t loop, 
 }
 
 void BuildTimeline(CRsDoc& doc, const MessageSink& sink) {
+    // After an edit the new timeline is about as long as the last one.
+    const std::size_t expected = doc.m_timeline.GetSize();
     doc.m_timeline.RemoveAll();
     if (doc.m_entries.IsEmpty())
         return;
-    // A possible per grid point and a copy per entry, roughly.
+    doc.m_timeline.Reserve(expected + expected / 8);
     TimelineBuilder(doc, sink).Run();
 }
 

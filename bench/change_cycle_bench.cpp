@@ -1,0 +1,99 @@
+// The program's change cycle: after every edit the route is tidied, the key
+// times computed, and both output tables rebuilt.
+#include "alloc_counter.h"
+#include "bench_routes.h"
+
+#include "rado_voroz/roll_chart_export.h"
+#include "rado_voroz/roll_chart_table.h"
+#include "route/rs_file.h"
+#include "route_sheet/route_sheet_export.h"
+#include "route_sheet/route_sheet_table.h"
+#include "timing/key_times.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+namespace vr::bench {
+namespace {
+
+const CRsDoc& Route(std::int64_t which) {
+    static const CRsDoc realistic = RealisticRoute();
+    static const CRsDoc largest = LargestRoute();
+    return which == 0 ? realistic : largest;
+}
+
+void SetLabel(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "realistic" : "largest"); }
+
+void CalcKeyTimesCycle(benchmark::State& state) {
+    CRsDoc doc = Route(state.range(0));
+    std::size_t records = 0;
+    for (auto _ : state) {
+        CleanUpEntries(doc.m_entries);
+        CalcKeyTimes(doc, CRsSettings{}, [](const std::string&) {});
+        records = doc.m_timeline.GetSize();
+        benchmark::DoNotOptimize(doc.m_timeline);
+    }
+    state.counters["records"] = static_cast<double>(records);
+    SetLabel(state);
+}
+BENCHMARK(CalcKeyTimesCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The least any calculation must do: copy as many records into a fresh list.
+void CopyRecordsBaseline(benchmark::State& state) {
+    CRsDoc doc = Route(state.range(0));
+    CalcKeyTimes(doc, CRsSettings{}, {});
+    const std::size_t count = doc.m_timeline.GetSize();
+    const CRsEntry record = doc.m_entries[0];
+    for (auto _ : state) {
+        CRsEntryArray list;
+        for (std::size_t i = 0; i < count; ++i)
+            list.Add(record);
+        benchmark::DoNotOptimize(list);
+    }
+    state.counters["records"] = static_cast<double>(count);
+    SetLabel(state);
+}
+BENCHMARK(CopyRecordsBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BuildBothTables(benchmark::State& state) {
+    CRsDoc doc = Route(state.range(0));
+    CalcKeyTimes(doc, CRsSettings{}, {});
+    std::size_t peak = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        const std::size_t before = HeldBytes();
+        ResetPeak();
+        Table sheet = BuildRouteSheetTable(doc);
+        Table chart = BuildRollChartTable(doc, CRsSettings{});
+        peak = PeakBytes() - before;
+        rows = chart.RowCount();
+        benchmark::DoNotOptimize(sheet);
+        benchmark::DoNotOptimize(chart);
+    }
+    state.counters["chart_rows"] = rows;
+    state.counters["peak_MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
+    state.counters["bytes_per_row"] = static_cast<double>(peak) / rows;
+    SetLabel(state);
+}
+BENCHMARK(BuildBothTables)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void ExportBothTables(benchmark::State& state) {
+    CRsDoc doc = Route(state.range(0));
+    CalcKeyTimes(doc, CRsSettings{}, {});
+    const Table sheet = BuildRouteSheetTable(doc);
+    const Table chart = BuildRollChartTable(doc, CRsSettings{});
+    for (auto _ : state) {
+        std::ostringstream out;
+        WriteRouteSheetText(out, sheet, doc, "\n");
+        WriteRollChartText(out, chart, doc, "\n");
+        benchmark::DoNotOptimize(out);
+    }
+    SetLabel(state);
+}
+BENCHMARK(ExportBothTables)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace vr::bench
+
+BENCHMARK_MAIN();
