@@ -30,17 +30,35 @@ void Release(void* p) noexcept {
 
 } // namespace
 
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* p) noexcept { Release(p); }
-void operator delete[](void* p) noexcept { Release(p); }
-void operator delete(void* p, std::size_t) noexcept { Release(p); }
-void operator delete[](void* p, std::size_t) noexcept { Release(p); }
+void* operator new(std::size_t size) {
+    return Allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return Allocate(size);
+}
+void operator delete(void* p) noexcept {
+    Release(p);
+}
+void operator delete[](void* p) noexcept {
+    Release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    Release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    Release(p);
+}
 
 namespace vr::bench {
 
-std::size_t HeldBytes() { return g_held.load(); }
-std::size_t PeakBytes() { return g_peak.load(); }
-void ResetPeak() { g_peak = g_held.load(); }
+std::size_t HeldBytes() {
+    return g_held.load();
+}
+std::size_t PeakBytes() {
+    return g_peak.load();
+}
+void ResetPeak() {
+    g_peak = g_held.load();
+}
 
 } // namespace vr::bench

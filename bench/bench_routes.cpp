@@ -25,14 +25,35 @@ CRsDoc RealisticRoute() {
             const std::int32_t mile = i * 83; // 40 entries over 33.3 miles
             CRsEntry e;
             switch (i % 8) {
-            case 0: e = Make(kSpeed, loop, mile); e.speed = speeds[(i / 8) % 5]; break;
-            case 1: e = Make(kNote, loop, mile); e.note = "Left at the gate"; break;
-            case 2: e = Make(kKnown, loop, mile); break;
-            case 3: e = Make(kFreeTime, loop, mile); e.minutes = 5; break;
-            case 4: e = Make(kReset, loop, mile); e.resetTo = mile + 20; break;
-            case 5: e = Make(kGasStop, loop, mile); break;
-            case 6: e = Make(kFreeZone, loop, mile); e.zoneEnd = mile + 100; break;
-            default: e = Make(kStart, loop, mile); break;
+            case 0:
+                e = Make(kSpeed, loop, mile);
+                e.speed = speeds[(i / 8) % 5];
+                break;
+            case 1:
+                e = Make(kNote, loop, mile);
+                e.note = "Left at the gate";
+                break;
+            case 2:
+                e = Make(kKnown, loop, mile);
+                break;
+            case 3:
+                e = Make(kFreeTime, loop, mile);
+                e.minutes = 5;
+                break;
+            case 4:
+                e = Make(kReset, loop, mile);
+                e.resetTo = mile + 20;
+                break;
+            case 5:
+                e = Make(kGasStop, loop, mile);
+                break;
+            case 6:
+                e = Make(kFreeZone, loop, mile);
+                e.zoneEnd = mile + 100;
+                break;
+            default:
+                e = Make(kStart, loop, mile);
+                break;
             }
             doc.m_entries.Add(e);
         }

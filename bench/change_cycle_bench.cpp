@@ -23,7 +23,9 @@ const CRsDoc& Route(std::int64_t which) {
     return which == 0 ? realistic : largest;
 }
 
-void SetLabel(benchmark::State& state) { state.SetLabel(state.range(0) == 0 ? "realistic" : "largest"); }
+void SetLabel(benchmark::State& state) {
+    state.SetLabel(state.range(0) == 0 ? "realistic" : "largest");
+}
 
 void CalcKeyTimesCycle(benchmark::State& state) {
     CRsDoc doc = Route(state.range(0));

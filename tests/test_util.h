@@ -19,8 +19,12 @@ inline std::string ReadFile(const std::string& path) {
     return bytes.str();
 }
 
-inline std::string Sample(const std::string& name) { return std::string(VR_SAMPLES_DIR) + "/" + name; }
-inline std::string Data(const std::string& name) { return std::string(VR_TEST_DATA_DIR) + "/" + name; }
+inline std::string Sample(const std::string& name) {
+    return std::string(VR_SAMPLES_DIR) + "/" + name;
+}
+inline std::string Data(const std::string& name) {
+    return std::string(VR_TEST_DATA_DIR) + "/" + name;
+}
 
 // A document read from route sheet text, which must have no bad line.
 inline CRsDoc DocFromText(const std::string& text) {

@@ -23,7 +23,9 @@ namespace vr {
 namespace {
 
 // A message's line break is shown as ": " on the one line it gets.
-std::string OneLine(const std::string& message) { return ReplaceAll(message, "\n", ": "); }
+std::string OneLine(const std::string& message) {
+    return ReplaceAll(message, "\n", ": ");
+}
 
 void Check(CRsDoc& doc, const std::vector<std::string>& messages, std::ostream& out) {
     for (const std::string& message : messages)
@@ -40,8 +42,8 @@ void Check(CRsDoc& doc, const std::vector<std::string>& messages, std::ostream& 
 
 void Timeline(const CRsDoc& doc, std::ostream& out) {
     for (const CRsEntry& record : doc.m_timeline) {
-        const std::string_view keyword =
-            record.action == kExcluded ? std::string_view("excluded") : ActionKeyword(record.action);
+        const std::string_view keyword = record.action == kExcluded ? std::string_view("excluded")
+                                                                    : ActionKeyword(record.action);
         out << keyword << '\t' << FormatTimeOfDay(record.time) << '\t' << record.loop << '\t'
             << Trim(FormatMile(record.mile)) << '\t' << Trim(FormatMile(record.routeMile)) << '\t'
             << record.speed << '\n';
@@ -56,8 +58,8 @@ public:
     int Run() {
         std::ifstream file(m_options.route, std::ios::binary);
         if (!file) {
-            m_err << "vavorazer-cli: cannot read '" << m_options.route << "': " << std::strerror(errno)
-                  << '\n';
+            m_err << "vavorazer-cli: cannot read '" << m_options.route
+                  << "': " << std::strerror(errno) << '\n';
             return 2;
         }
         RsLoadResult loaded = CRsDoc::Load(file);

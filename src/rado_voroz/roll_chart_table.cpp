@@ -16,9 +16,13 @@ constexpr Rgb kWhite{255, 255, 255};
 
 constexpr int kLastColumn = 3;
 
-std::string WithLineBreaks(const std::string& text) { return ReplaceAll(text, "\\n", "\n"); }
+std::string WithLineBreaks(const std::string& text) {
+    return ReplaceAll(text, "\\n", "\n");
+}
 
-std::string MilesText(std::int32_t hundredths) { return FormatFixed(hundredths * 0.01, 2); }
+std::string MilesText(std::int32_t hundredths) {
+    return FormatFixed(hundredths * 0.01, 2);
+}
 
 // Whole miles past 99 keep only their last two digits: 123.45 shows as 23.4.
 std::string MileageText(std::int32_t mile) {
@@ -27,7 +31,9 @@ std::string MileageText(std::int32_t mile) {
     return PadLeft(FormatFixed((mile % 10000) * 0.01, 1), 4, '0');
 }
 
-std::string MinuteText(std::int32_t time) { return Format("%02d", (time / 60) % 60); }
+std::string MinuteText(std::int32_t time) {
+    return Format("%02d", (time / 60) % 60);
+}
 
 // Rows that a record adds, so that the table is sized once.
 int RowsFor(std::int32_t action, bool first, bool showSpeeds) {

@@ -15,25 +15,11 @@ struct KeywordRow {
 
 // Searched from the top: the first keyword of a code is the one written.
 constexpr std::array<KeywordRow, 19> kKeywords{{
-    {kPossible, "possible"},
-    {kSpeed, "speed"},
-    {kReset, "reset"},
-    {kReset0, "reset_0"},
-    {kFreeTime, "free_time"},
-    {kFreeTime, "free"},
-    {kBreak, "break"},
-    {kGasStop, "gas_stop"},
-    {kFreeZone, "free_zone"},
-    {kKnown, "known"},
-    {kStart, "start"},
-    {kNote, "note"},
-    {kTitle1, "title"},
-    {kTitle1, "title1"},
-    {kTitle2, "title2"},
-    {kTitle3, "title3"},
-    {kKeyTime, "keytime"},
-    {kEnd, "end"},
-    {kInvalid, "invalid"},
+    {kPossible, "possible"},  {kSpeed, "speed"},   {kReset, "reset"},     {kReset0, "reset_0"},
+    {kFreeTime, "free_time"}, {kFreeTime, "free"}, {kBreak, "break"},     {kGasStop, "gas_stop"},
+    {kFreeZone, "free_zone"}, {kKnown, "known"},   {kStart, "start"},     {kNote, "note"},
+    {kTitle1, "title"},       {kTitle1, "title1"}, {kTitle2, "title2"},   {kTitle3, "title3"},
+    {kKeyTime, "keytime"},    {kEnd, "end"},       {kInvalid, "invalid"},
 }};
 
 struct LabelRow {

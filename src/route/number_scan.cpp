@@ -7,7 +7,6 @@
 
 namespace vr {
 
-
 ScanStatus ScanFloat(std::string_view& text, float& value) {
     std::string_view rest = TrimLeft(text);
     bool negative = false;

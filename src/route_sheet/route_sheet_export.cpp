@@ -40,7 +40,8 @@ bool WriteRouteSheetText(std::ostream& out, const Table& table, const CRsDoc& do
     for (int row = 1; row < table.RowCount(); ++row) {
         Fields fields;
         for (int column = kRsStartTime; column <= kRsEndTime; ++column)
-            fields[static_cast<std::size_t>(column - 1)] = std::string(Trim(table.Text(row, column)));
+            fields[static_cast<std::size_t>(column - 1)] =
+                std::string(Trim(table.Text(row, column)));
         if (!line(fields[2] == "Note" ? NoteLine(fields) : LongLine(fields)))
             return false;
     }

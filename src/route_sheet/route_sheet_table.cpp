@@ -93,8 +93,8 @@ public:
         case kFreeTime:
         case kBreak:
             Put(kRsDetail, Format("%2d min", e.minutes));
-            Put(kRsEndTime, FormatTimeOfDay(static_cast<std::int32_t>(
-                                e.time + std::int64_t{e.minutes} * 60)));
+            Put(kRsEndTime,
+                FormatTimeOfDay(static_cast<std::int32_t>(e.time + std::int64_t{e.minutes} * 60)));
             break;
         case kReset:
             Extent(e, e.resetTo);
@@ -102,7 +102,8 @@ public:
             break;
         case kFreeZone:
             Extent(e, e.zoneEnd);
-            Put(kRsMilesToGo, e.zoneEnd < e.mile ? std::string("error") : FormatMile(Diff(e.zoneEnd, e.mile)));
+            Put(kRsMilesToGo,
+                e.zoneEnd < e.mile ? std::string("error") : FormatMile(Diff(e.zoneEnd, e.mile)));
             break;
         case kNote: {
             Put(kRsDetail, e.note);

@@ -48,9 +48,13 @@ const Table::Cell& Table::Anchor(int row, int column) const {
     return cell.anchorRow >= 0 ? At(cell.anchorRow, cell.anchorColumn) : cell;
 }
 
-const std::string& Table::Text(int row, int column) const { return Anchor(row, column).text; }
+const std::string& Table::Text(int row, int column) const {
+    return Anchor(row, column).text;
+}
 
-void Table::SetText(int row, int column, std::string text) { At(row, column).text = std::move(text); }
+void Table::SetText(int row, int column, std::string text) {
+    At(row, column).text = std::move(text);
+}
 
 const CellStyle& Table::Style(int row, int column) const {
     return m_styles[Anchor(row, column).style];
@@ -78,7 +82,9 @@ void Table::SetColumnStyle(int column, const CellStyle& style) {
         At(r, column).style = index;
 }
 
-void Table::SetStandardStyle(const CellStyle& style) { m_styles.front() = style; }
+void Table::SetStandardStyle(const CellStyle& style) {
+    m_styles.front() = style;
+}
 
 void Table::Cover(const CellRange& range) {
     if (range.top > range.bottom || range.left > range.right)

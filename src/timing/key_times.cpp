@@ -8,7 +8,9 @@ namespace vr {
 
 namespace {
 
-std::string MileText(std::int32_t mile) { return PadLeft(FormatFixed(mile * 0.01, 2), 5); }
+std::string MileText(std::int32_t mile) {
+    return PadLeft(FormatFixed(mile * 0.01, 2), 5);
+}
 
 std::string EntryMessage(const CRsEntry& entry, const std::string& what) {
     return Format("loop %d mile ", entry.loop) + MileText(entry.mile) + " - " + what;
@@ -16,7 +18,9 @@ std::string EntryMessage(const CRsEntry& entry, const std::string& what) {
 
 // Times and positions run in 64 bits and are stored as 32-bit values, so a
 // route long enough to pass the 32-bit range wraps instead of overflowing.
-std::int32_t Narrow(std::int64_t value) { return static_cast<std::int32_t>(value); }
+std::int32_t Narrow(std::int64_t value) {
+    return static_cast<std::int32_t>(value);
+}
 
 // The running state of one calculation: the reference point (G, T) of the
 // grid that the running speed draws, and where it lies on the route (B, L).
@@ -91,11 +95,24 @@ private:
         CheckLoop(entry);
         const std::int64_t back = dD > 0 ? (G - entry.mile) * dT / dD : 0;
         entry.time = Narrow(T - back);
+        ByAction(entry, false);
+    }
+
+    void OnGrid(CRsEntry& entry) {
+        entry.time = Narrow(T);
+        CheckLoop(entry);
+        ByAction(entry, true);
+    }
+
+    void ByAction(CRsEntry& entry, bool onGrid) {
         switch (entry.action) {
         case kSpeed:
             Copy(entry);
-            // The speed is not taken up between grid points.
-            Report(entry, "speed change not on possible");
+            // Only a grid point takes up a new speed.
+            if (onGrid)
+                SetSpeed(entry.speed);
+            else
+                Report(entry, "speed change not on possible");
             break;
         case kFreeTime:
         case kBreak:
@@ -113,36 +130,8 @@ private:
             break;
         case kFreeZone:
             Copy(entry);
-            if (entry.zoneEnd < entry.mile)
+            if (!onGrid && entry.zoneEnd < entry.mile)
                 Report(entry, "Free Zone end before start");
-            break;
-        default:
-            Copy(entry);
-            break;
-        }
-    }
-
-    void OnGrid(CRsEntry& entry) {
-        entry.time = Narrow(T);
-        CheckLoop(entry);
-        switch (entry.action) {
-        case kSpeed:
-            Copy(entry);
-            SetSpeed(entry.speed);
-            break;
-        case kFreeTime:
-        case kBreak:
-            Copy(entry);
-            TakeTime(entry);
-            break;
-        case kReset:
-            Copy(entry);
-            if (entry.resetTo < entry.mile)
-                Report(entry, "Reverse reset");
-            break;
-        case kReset0:
-            EndLoop();
-            Copy(entry);
             break;
         default:
             Copy(entry);
@@ -226,17 +215,7 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ExclusionRange(const CRsEnt
 
 bool ExcludePossibles(CRsEntryArray& timeline, std::int32_t lo, std::int32_t hi,
                       std::int32_t loop) {
-    for (CRsEntry& record : timeline) {
-        if (record.routeMile <= lo)
-            continue;
-        if (record.routeMile >= hi)
-            return true;
-        if (record.loop != loop)
-            return false;
-        if (record.action == kPossible)
-            record.action = kExcluded;
-    }
-    return true;
+    return ExcludeFrom(timeline, 0, lo, hi, loop);
 }
 
 void ApplyExclusions(CRsDoc& doc, const CRsSettings& settings) {
@@ -251,8 +230,8 @@ void ExcludeOnSpeedChanges(CRsEntryArray& timeline) {
     for (std::size_t k = 0; k + 1 < size; ++k) {
         CRsEntry& here = timeline[k];
         const CRsEntry& next = timeline[k + 1];
-        if (here.action == kPossible && next.action == kSpeed &&
-            here.routeMile == next.routeMile && here.time == next.time)
+        if (here.action == kPossible && next.action == kSpeed && here.routeMile == next.routeMile &&
+            here.time == next.time)
             here.action = kExcluded;
     }
 }

@@ -41,7 +41,6 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ExclusionRange(const CRsEnt
 // Walks the timeline from its start: records at or below lo are passed over,
 // the first at or above hi ends the walk (true), one of another loop inside
 // the range ends it too (false); possibles inside the range become excluded.
-bool ExcludePossibles(CRsEntryArray& timeline, std::int32_t lo, std::int32_t hi,
-                      std::int32_t loop);
+bool ExcludePossibles(CRsEntryArray& timeline, std::int32_t lo, std::int32_t hi, std::int32_t loop);
 
 } // namespace vr

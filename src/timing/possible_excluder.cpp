@@ -15,9 +15,15 @@ PossibleExcluder::PossibleExcluder(CRsEntryArray& timeline) : m_timeline(timelin
 
 bool PossibleExcluder::Exclude(std::int32_t lo, std::int32_t hi, std::int32_t loop) {
     const auto first = std::upper_bound(m_runningMax.begin(), m_runningMax.end(), lo);
-    const std::size_t size = m_timeline.GetSize();
-    for (auto k = static_cast<std::size_t>(first - m_runningMax.begin()); k < size; ++k) {
-        CRsEntry& record = m_timeline[k];
+    return ExcludeFrom(m_timeline, static_cast<std::size_t>(first - m_runningMax.begin()), lo, hi,
+                       loop);
+}
+
+bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, std::int32_t hi,
+                 std::int32_t loop) {
+    const std::size_t size = timeline.GetSize();
+    for (std::size_t k = first; k < size; ++k) {
+        CRsEntry& record = timeline[k];
         if (record.routeMile <= lo)
             continue;
         if (record.routeMile >= hi)

@@ -29,7 +29,8 @@ class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = std::filesystem::path(::testing::TempDir()) /
-                ("vr_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("vr_cli_" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
     }
@@ -69,7 +70,9 @@ TEST_F(CliTest, BadLineKeepsWhatCameBeforeAndExitsOne) {
     Result r = Cli({"format", route});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "Route sheet file error: line 3 'Speed 4 30'\n");
-    EXPECT_EQ(r.out, "# Tarnova Route Sheet\n   keytime   8:00\n     speed   0.00  24\n     known   3.00\n");
+    EXPECT_EQ(
+        r.out,
+        "# Tarnova Route Sheet\n   keytime   8:00\n     speed   0.00  24\n     known   3.00\n");
 }
 
 TEST_F(CliTest, MissingSpeedIsReportedButLeavesTheStatusAlone) {
@@ -91,7 +94,8 @@ TEST_F(CliTest, CheckPrintsMessagesThenTotals) {
               "loop 1 mile  0.70 - speed change not on possible\n\n");
 
     Result single = Cli({"check", Write("one.rs", "speed 0 18\n")});
-    EXPECT_NE(single.out.find("\nEnd time: \nTotal Free Time: 0\nEnd Mileage: \n"), std::string::npos);
+    EXPECT_NE(single.out.find("\nEnd time: \nTotal Free Time: 0\nEnd Mileage: \n"),
+              std::string::npos);
 }
 
 TEST_F(CliTest, TimelineAndFreeZoneOptions) {
@@ -113,8 +117,8 @@ TEST_F(CliTest, ExportsGoToStandardOutputOrAFile) {
     EXPECT_EQ(sheet.status, 0);
     EXPECT_EQ(sheet.out, test::ReadFile(test::Data("spring_run_route_sheet.txt")));
 
-    Result chart = Cli({"roll-chart", test::Sample("practice_loop.rs"), "--no-speeds", "--time-on-left",
-                        "-o", Path("chart.txt")});
+    Result chart = Cli({"roll-chart", test::Sample("practice_loop.rs"), "--no-speeds",
+                        "--time-on-left", "-o", Path("chart.txt")});
     EXPECT_EQ(chart.status, 0);
     const std::string text = test::ReadFile(Path("chart.txt"));
     EXPECT_EQ(text.substr(0, text.find("\n", text.find("Start"))),

@@ -19,15 +19,14 @@ std::string Export(const CRsDoc& doc, bool timeOnLeft, bool showSpeeds) {
 }
 
 TEST(RollChartExport, WorkedExample) {
-    EXPECT_EQ(Export(test::ClubRun(), false, true),
-              "Club Run\t\t\n\t\t\n\t\t\n"
-              "0.0\t00\t24\n"
-              "0.4\t01\t24\n"
-              "Free Time\t\t\nat 0.80\t\t\n5 min\t\t\n"
-              "1.2\t08\t24\n"
-              "Reset\t\t\nfrom 1.50\t\t\nto 1.40\t\t\n"
-              "Gas Stop\t\t\nat 2.50\t\t\n8:20:30\t\t\n"
-              "END\t\t\nat 3.00\t\t\n");
+    EXPECT_EQ(Export(test::ClubRun(), false, true), "Club Run\t\t\n\t\t\n\t\t\n"
+                                                    "0.0\t00\t24\n"
+                                                    "0.4\t01\t24\n"
+                                                    "Free Time\t\t\nat 0.80\t\t\n5 min\t\t\n"
+                                                    "1.2\t08\t24\n"
+                                                    "Reset\t\t\nfrom 1.50\t\t\nto 1.40\t\t\n"
+                                                    "Gas Stop\t\t\nat 2.50\t\t\n8:20:30\t\t\n"
+                                                    "END\t\t\nat 3.00\t\t\n");
 }
 
 TEST(RollChartExport, ColumnOrderAndSpeedColumnFollowTheSettings) {

@@ -21,7 +21,7 @@ CRsSettings Settings(bool timeOnLeft, bool showSpeeds) {
 
 struct RowLook {
     std::string c1, c2, c3;
-    int points;               // of column 1
+    int points;                // of column 1
     std::optional<Rgb> colour; // of column 1
 };
 
@@ -131,7 +131,8 @@ TEST(RollChartTable, LaterSpeedChangesKnownStartNotesAndResetToZero) {
     ExpectRow(t, 13, {"Water\ncrossing", "Water\ncrossing", "Water\ncrossing", 17, kWhite});
     ExpectRow(t, 14, {"Reset to 0", "Reset to 0", "Reset to 0", 17, kYellow});
     ExpectRow(t, 15, {"at 5.00", "at 5.00", "at 5.00", 24, kYellow});
-    ExpectRow(t, 16, {"Free Time", "Free Time", "Free Time", 17, kLavender}); // break looks the same
+    ExpectRow(t, 16,
+              {"Free Time", "Free Time", "Free Time", 17, kLavender}); // break looks the same
     EXPECT_EQ(t.RowCount(), 19);
 
     const Table speeds = BuildRollChartTable(doc, Settings(false, true));

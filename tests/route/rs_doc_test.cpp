@@ -73,7 +73,8 @@ TEST(CRsDoc, LoadReportsBadLinesAndKeepsWhatWasRead) {
     const RsLoadResult loaded = CRsDoc::Load(in);
     ASSERT_TRUE(loaded.doc);
     EXPECT_TRUE(loaded.badLine);
-    EXPECT_EQ(loaded.diagnostics, std::vector<std::string>{"Route sheet file error\nline 3 'bogus'"});
+    EXPECT_EQ(loaded.diagnostics,
+              std::vector<std::string>{"Route sheet file error\nline 3 'bogus'"});
     EXPECT_EQ(loaded.doc->m_entries.GetSize(), 2u);
 }
 

@@ -99,26 +99,16 @@ TEST(RouteSheetFile, ValuesAreReadAsTheLineKindsSay) {
         std::int32_t value; // speed, minutes, resetTo or zoneEnd
     };
     const Case cases[] = {
-        {"speed 12.345 18", kSpeed, 1235, 18},
-        {"speed 1.155 18", kSpeed, 115, 18},
-        {"speed 2.675 18", kSpeed, 267, 18},
-        {"speed 999.995 18", kSpeed, 99999, 18},
-        {"speed 0.004 18", kSpeed, 0, 18},
-        {"speed -0.004 20", kSpeed, 0, 20},
-        {"speed .5 999", kSpeed, 50, 999},
-        {"speed 1e1 0", kSpeed, 1000, 0},
-        {"speed 3 18 fast", kSpeed, 300, 18},
-        {"speed\t3\t\t18", kSpeed, 300, 18},
-        {"free 0.00 5", kFreeTime, 0, 5},
-        {"free_time 2 999", kFreeTime, 200, 999},
-        {"break 4.1 3", kBreak, 410, 3},
-        {"reset 10.00 0.00", kReset0, 1000, 0},
-        {"reset 5 5.5", kReset, 500, 550},
-        {"free_zone 5.00 8.25", kFreeZone, 500, 825},
-        {"gas_stop 20.3", kGasStop, 2030, 0},
-        {"known 0", kKnown, 0, 0},
-        {"start 1", kStart, 100, 0},
-        {"end 12.6", kEnd, 1260, 0},
+        {"speed 12.345 18", kSpeed, 1235, 18}, {"speed 1.155 18", kSpeed, 115, 18},
+        {"speed 2.675 18", kSpeed, 267, 18},   {"speed 999.995 18", kSpeed, 99999, 18},
+        {"speed 0.004 18", kSpeed, 0, 18},     {"speed -0.004 20", kSpeed, 0, 20},
+        {"speed .5 999", kSpeed, 50, 999},     {"speed 1e1 0", kSpeed, 1000, 0},
+        {"speed 3 18 fast", kSpeed, 300, 18},  {"speed\t3\t\t18", kSpeed, 300, 18},
+        {"free 0.00 5", kFreeTime, 0, 5},      {"free_time 2 999", kFreeTime, 200, 999},
+        {"break 4.1 3", kBreak, 410, 3},       {"reset 10.00 0.00", kReset0, 1000, 0},
+        {"reset 5 5.5", kReset, 500, 550},     {"free_zone 5.00 8.25", kFreeZone, 500, 825},
+        {"gas_stop 20.3", kGasStop, 2030, 0},  {"known 0", kKnown, 0, 0},
+        {"start 1", kStart, 100, 0},           {"end 12.6", kEnd, 1260, 0},
         {"reset_0 22.1", kReset0, 2210, 0},
     };
     for (const Case& c : cases) {
@@ -129,7 +119,7 @@ TEST(RouteSheetFile, ValuesAreReadAsTheLineKindsSay) {
         const CRsEntry* found = &r.doc.m_entries[1];
         EXPECT_EQ(found->action, c.action) << c.line;
         EXPECT_EQ(found->mile, c.mile) << c.line;
-        const std::int32_t value = c.action == kSpeed                               ? found->speed
+        const std::int32_t value = c.action == kSpeed                            ? found->speed
                                    : c.action == kFreeTime || c.action == kBreak ? found->minutes
                                    : c.action == kFreeZone                       ? found->zoneEnd
                                                                                  : found->resetTo;
@@ -139,15 +129,34 @@ TEST(RouteSheetFile, ValuesAreReadAsTheLineKindsSay) {
 
 TEST(RouteSheetFile, BadLinesStopTheReadAndKeepWhatCameBefore) {
     const char* bad[] = {
-        "speed -1 20",  "speed 1000 20",  "speed 999.996 20", "Speed 0 18",    "possible 1",
-        "speed 1",      "reset 5",        "free_zone 1",      "speed 1 -1",    "speed 1 1000",
-        "break 1 1000", "free 1 x",       "keytime 24:00",    "keytime 8.00",  "known",
-        "speed 1e30 1", "speed inf 1",    "speed nan 1",      "speed 1 99999999999",
-        "reset 1 1000", "invalid 3",      "title4 x",         "note",          "note x y",
+        "speed -1 20",
+        "speed 1000 20",
+        "speed 999.996 20",
+        "Speed 0 18",
+        "possible 1",
+        "speed 1",
+        "reset 5",
+        "free_zone 1",
+        "speed 1 -1",
+        "speed 1 1000",
+        "break 1 1000",
+        "free 1 x",
+        "keytime 24:00",
+        "keytime 8.00",
+        "known",
+        "speed 1e30 1",
+        "speed inf 1",
+        "speed nan 1",
+        "speed 1 99999999999",
+        "reset 1 1000",
+        "invalid 3",
+        "title4 x",
+        "note",
+        "note x y",
     };
     for (const char* line : bad) {
-        const std::string text = std::string("title T\nspeed 0 24\n\n# comment\nknown 1\n") + line +
-                                 "\nend 9\n";
+        const std::string text =
+            std::string("title T\nspeed 0 24\n\n# comment\nknown 1\n") + line + "\nend 9\n";
         Read r = ReadText(text);
         EXPECT_TRUE(r.result.badLine) << line;
         ASSERT_FALSE(r.result.diagnostics.empty()) << line;

@@ -12,9 +12,16 @@ namespace {
 
 TEST(FormatMile, PadsTheWholeMilesToThreeAndKeepsTwoDecimals) {
     const std::pair<std::int32_t, const char*> cases[] = {
-        {0, "  0.00"},      {5, "  0.05"},       {1234, " 12.34"},     {99999, "999.99"},
-        {100000, "1000.00"}, {-50, " -0.50"},     {-1234, "-12.34"},    {-100, " -1.00"},
-        {INT32_MIN, "-21474836.48"}, {INT32_MAX, "21474836.47"},
+        {0, "  0.00"},
+        {5, "  0.05"},
+        {1234, " 12.34"},
+        {99999, "999.99"},
+        {100000, "1000.00"},
+        {-50, " -0.50"},
+        {-1234, "-12.34"},
+        {-100, " -1.00"},
+        {INT32_MIN, "-21474836.48"},
+        {INT32_MAX, "21474836.47"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(FormatMile(value), text) << value;
@@ -29,8 +36,8 @@ TEST(ParseTimeOfDay, AcceptsHoursAndMinutesInRange) {
         EXPECT_TRUE(ParseTimeOfDay(text, value)) << text;
         EXPECT_EQ(value, minutes) << text;
     }
-    for (const char* bad : {"24:00", "7:60", "8", "8.00", "", ":30", "-1:00", "8 :00",
-                            "99999999999:00", "x8:00"}) {
+    for (const char* bad :
+         {"24:00", "7:60", "8", "8.00", "", ":30", "-1:00", "8 :00", "99999999999:00", "x8:00"}) {
         std::int32_t value = 123;
         EXPECT_FALSE(ParseTimeOfDay(bad, value)) << bad;
         EXPECT_EQ(value, 123) << bad;
@@ -45,18 +52,12 @@ TEST(NumberScan, FloatTakesTheLongestNumberLikeScanf) {
         const char* rest;
     };
     const Case cases[] = {
-        {"12.5 18", ScanStatus::Ok, 12.5f, " 18"},
-        {"  .5", ScanStatus::Ok, 0.5f, ""},
-        {"1e1x", ScanStatus::Ok, 10.0f, "x"},
-        {"+3", ScanStatus::Ok, 3.0f, ""},
-        {"-0.004", ScanStatus::Ok, -0.004f, ""},
-        {"0x10", ScanStatus::Ok, 16.0f, ""},
-        {"5.0-3", ScanStatus::Ok, 5.0f, "-3"},
-        {"abc", ScanStatus::NoNumber, 0.0f, "abc"},
-        {"--5", ScanStatus::NoNumber, 0.0f, "--5"},
-        {"", ScanStatus::NoNumber, 0.0f, ""},
-        {"1e50", ScanStatus::OutOfRange, 0.0f, ""},
-        {"inf", ScanStatus::OutOfRange, 0.0f, ""},
+        {"12.5 18", ScanStatus::Ok, 12.5f, " 18"},  {"  .5", ScanStatus::Ok, 0.5f, ""},
+        {"1e1x", ScanStatus::Ok, 10.0f, "x"},       {"+3", ScanStatus::Ok, 3.0f, ""},
+        {"-0.004", ScanStatus::Ok, -0.004f, ""},    {"0x10", ScanStatus::Ok, 16.0f, ""},
+        {"5.0-3", ScanStatus::Ok, 5.0f, "-3"},      {"abc", ScanStatus::NoNumber, 0.0f, "abc"},
+        {"--5", ScanStatus::NoNumber, 0.0f, "--5"}, {"", ScanStatus::NoNumber, 0.0f, ""},
+        {"1e50", ScanStatus::OutOfRange, 0.0f, ""}, {"inf", ScanStatus::OutOfRange, 0.0f, ""},
         {"nan", ScanStatus::OutOfRange, 0.0f, ""},
     };
     for (const Case& c : cases) {

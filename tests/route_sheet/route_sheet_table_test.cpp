@@ -77,13 +77,14 @@ TEST(RouteSheetTable, HeaderAndLooks) {
 TEST(RouteSheetTable, SpeedLegs) {
     // Its own leg end when last; across resets and loops it ends at the last entry.
     const Table last = BuildRouteSheetTable(Computed("speed 0 18\nknown 2\nspeed 3 24\n"));
-    EXPECT_EQ(Row(last, 3), (Cells{"8:10:00", "3.00", "Speed", "24 mph", "0.00", "3.00", "8:10:00"}));
-    const Table loops =
-        BuildRouteSheetTable(Computed("speed 0 18\nreset_0 6\nknown 1.5\nend 3\n"));
+    EXPECT_EQ(Row(last, 3),
+              (Cells{"8:10:00", "3.00", "Speed", "24 mph", "0.00", "3.00", "8:10:00"}));
+    const Table loops = BuildRouteSheetTable(Computed("speed 0 18\nreset_0 6\nknown 1.5\nend 3\n"));
     EXPECT_EQ(Row(loops, 1)[4], "9.00"); // route miles across the reset_0
     EXPECT_EQ(Row(loops, 1)[5], "3.00"); // the last entry's own reading
     const Table twin = BuildRouteSheetTable(Computed("speed 0 18\nspeed 0 24\nend 4\n"));
-    EXPECT_EQ(Row(twin, 1), (Cells{"8:00:00", "0.00", "Speed", "18 mph", "0.00", "0.00", "8:00:00"}));
+    EXPECT_EQ(Row(twin, 1),
+              (Cells{"8:00:00", "0.00", "Speed", "18 mph", "0.00", "0.00", "8:00:00"}));
 }
 
 TEST(RouteSheetTable, DetailWidthsAndTimesPastMidnight) {
@@ -106,13 +107,18 @@ TEST(RouteSheetTable, ResetAndFreeZoneEndTimes) {
         Cells row;
     };
     const Case cases[] = {
-        {"speed 0 24\nreset 5 5.5\n", {"8:12:30", "5.00", "Reset To", "5.50 mi", "0.50", "5.50", "8:13:45"}},
+        {"speed 0 24\nreset 5 5.5\n",
+         {"8:12:30", "5.00", "Reset To", "5.50 mi", "0.50", "5.50", "8:13:45"}},
         // 7 mph: 50 hundredths take 50 * 360 / 70 = 257 s.
-        {"speed 0 7\nreset 7 7.5\n", {"9:00:00", "7.00", "Reset To", "7.50 mi", "0.50", "7.50", "9:04:17"}},
+        {"speed 0 7\nreset 7 7.5\n",
+         {"9:00:00", "7.00", "Reset To", "7.50 mi", "0.50", "7.50", "9:04:17"}},
         // Reverse reset: a negative distance and an earlier end.
-        {"speed 0 24\nreset 8 2\n", {"8:20:00", "8.00", "Reset To", "2.00 mi", "-6.00", "2.00", "8:05:00"}},
-        {"speed 0 24\nfree_zone 4 4\n", {"8:10:00", "4.00", "Free to", "4.00 mi", "0.00", "4.00", "8:10:00"}},
-        {"speed 0 24\nfree_zone 4 3\n", {"8:10:00", "4.00", "Free to", "3.00 mi", "error", "3.00", "8:07:30"}},
+        {"speed 0 24\nreset 8 2\n",
+         {"8:20:00", "8.00", "Reset To", "2.00 mi", "-6.00", "2.00", "8:05:00"}},
+        {"speed 0 24\nfree_zone 4 4\n",
+         {"8:10:00", "4.00", "Free to", "4.00 mi", "0.00", "4.00", "8:10:00"}},
+        {"speed 0 24\nfree_zone 4 3\n",
+         {"8:10:00", "4.00", "Free to", "3.00 mi", "error", "3.00", "8:07:30"}},
     };
     for (const Case& c : cases) {
         const Table t = BuildRouteSheetTable(Computed(c.route));

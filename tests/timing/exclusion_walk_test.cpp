@@ -19,8 +19,10 @@ CRsEntryArray LiteralExclusions(CRsDoc doc, const CRsSettings& settings) {
 
 std::string RandomRoute(std::mt19937& random) {
     const char* speeds[] = {"6", "7", "15", "18", "20", "24", "25", "30", "36"};
-    auto mile = [&](int max) { return std::to_string(random() % max) + "." +
-                                      std::to_string(random() % 10) + std::to_string(random() % 10); };
+    auto mile = [&](int max) {
+        return std::to_string(random() % max) + "." + std::to_string(random() % 10) +
+               std::to_string(random() % 10);
+    };
     std::string route = "speed 0 " + std::string(speeds[random() % 9]) + "\n";
     const int loops = 1 + static_cast<int>(random() % 3);
     for (int loop = 0; loop < loops; ++loop) {
@@ -29,15 +31,33 @@ std::string RandomRoute(std::mt19937& random) {
         const int entries = static_cast<int>(random() % 25);
         for (int i = 0; i < entries; ++i) {
             switch (random() % 9) {
-            case 0: route += "speed " + mile(30) + " " + speeds[random() % 9] + "\n"; break;
-            case 1: route += "reset " + mile(30) + " " + mile(30) + "\n"; break; // forward or reverse
-            case 2: route += "gas_stop " + mile(30) + "\n"; break;
-            case 3: route += "known " + mile(30) + "\n"; break;
-            case 4: route += "start " + mile(30) + "\n"; break;
-            case 5: route += "free_zone " + mile(30) + " " + mile(30) + "\n"; break;
-            case 6: route += "break " + mile(30) + " " + std::to_string(1 + random() % 20) + "\n"; break;
-            case 7: route += "note " + mile(30) + " n\n"; break;
-            default: route += "end " + mile(30) + "\n"; break;
+            case 0:
+                route += "speed " + mile(30) + " " + speeds[random() % 9] + "\n";
+                break;
+            case 1:
+                route += "reset " + mile(30) + " " + mile(30) + "\n";
+                break; // forward or reverse
+            case 2:
+                route += "gas_stop " + mile(30) + "\n";
+                break;
+            case 3:
+                route += "known " + mile(30) + "\n";
+                break;
+            case 4:
+                route += "start " + mile(30) + "\n";
+                break;
+            case 5:
+                route += "free_zone " + mile(30) + " " + mile(30) + "\n";
+                break;
+            case 6:
+                route += "break " + mile(30) + " " + std::to_string(1 + random() % 20) + "\n";
+                break;
+            case 7:
+                route += "note " + mile(30) + " n\n";
+                break;
+            default:
+                route += "end " + mile(30) + "\n";
+                break;
             }
         }
         if (loop + 1 < loops)

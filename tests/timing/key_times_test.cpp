@@ -1,7 +1,7 @@
-#include "test_util.h"
-#include "timing/key_times.h"
 #include "route/action_vocabulary.h"
 #include "route/mile_text.h"
+#include "test_util.h"
+#include "timing/key_times.h"
 #include "timing/speed_steps.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,8 @@ Calc Compute(const std::string& route, CRsSettings settings = {}) {
 }
 
 std::string Describe(const CRsEntry& r) {
-    const std::string action = r.action == kExcluded ? "excluded" : std::string(ActionKeyword(r.action));
+    const std::string action =
+        r.action == kExcluded ? "excluded" : std::string(ActionKeyword(r.action));
     return action + " " + FormatTimeOfDay(r.time) + " " + std::to_string(r.routeMile);
 }
 
@@ -39,10 +40,10 @@ TEST(SpeedSteps, TheShortestWholeMinuteForAWholeTenth) {
     struct Case {
         std::int32_t speed, dist, time;
     };
-    const Case cases[] = {{18, 30, 60},  {24, 40, 60},   {36, 60, 60},   {15, 50, 120},
-                          {21, 70, 120}, {16, 80, 180},  {20, 100, 180}, {17, 170, 360},
+    const Case cases[] = {{18, 30, 60},   {24, 40, 60},  {36, 60, 60},   {15, 50, 120},
+                          {21, 70, 120},  {16, 80, 180}, {20, 100, 180}, {17, 170, 360},
                           {25, 250, 360}, {0, 0, 60},    {1, 10, 360},   {999, 3330, 120},
-                          {7, 70, 360},  {30, 50, 60}};
+                          {7, 70, 360},   {30, 50, 60}};
     for (const Case& c : cases) {
         std::int32_t dist = -1, time = -1;
         SpeedSteps(c.speed, dist, time);
@@ -55,13 +56,13 @@ TEST(CalcKeyTimes, WorkedExample) {
     Calc c = Compute(test::ReadFile(test::Sample("practice_loop.rs")));
     EXPECT_TRUE(c.messages.empty());
     const std::vector<std::string> expected = {
-        "speed 9:00:00 0",       "start 9:00:00 0",       "note 9:07:30 250",
-        "possible 9:09:00 300",  "possible 9:12:00 400",  "possible 9:15:00 500",
-        "free_time 9:15:00 500", "possible 9:17:00 500",  "excluded 9:20:00 600",
-        "speed 9:20:00 600",     "possible 9:21:00 650",  "possible 9:22:00 700",
-        "excluded 9:23:00 750",  "excluded 9:24:00 800",  "reset 9:24:00 800",
-        "excluded 9:25:00 850",  "excluded 9:26:00 900",  "excluded 9:27:00 950",
-        "excluded 9:28:00 1000", "known 9:28:00 1000",    "excluded 9:29:00 1050",
+        "speed 9:00:00 0",       "start 9:00:00 0",      "note 9:07:30 250",
+        "possible 9:09:00 300",  "possible 9:12:00 400", "possible 9:15:00 500",
+        "free_time 9:15:00 500", "possible 9:17:00 500", "excluded 9:20:00 600",
+        "speed 9:20:00 600",     "possible 9:21:00 650", "possible 9:22:00 700",
+        "excluded 9:23:00 750",  "excluded 9:24:00 800", "reset 9:24:00 800",
+        "excluded 9:25:00 850",  "excluded 9:26:00 900", "excluded 9:27:00 950",
+        "excluded 9:28:00 1000", "known 9:28:00 1000",   "excluded 9:29:00 1050",
         "end 9:29:00 1050",
     };
     EXPECT_EQ(Timeline(c.doc), expected);
@@ -97,7 +98,8 @@ TEST(CalcKeyTimes, FirstPossibleOfLoopOneIsAtThreeMilesOrTheNextGridPoint) {
     }
     // No entry at or beyond the point: no possible there.
     Calc short_ = Compute("speed 0 18\nend 2.9\n");
-    EXPECT_EQ(Timeline(short_.doc), (std::vector<std::string>{"speed 8:00:00 0", "end 8:09:40 290"}));
+    EXPECT_EQ(Timeline(short_.doc),
+              (std::vector<std::string>{"speed 8:00:00 0", "end 8:09:40 290"}));
 }
 
 TEST(CalcKeyTimes, BreakBetweenGridPointsGivesTwoIdenticalPossibles) {
@@ -106,13 +108,15 @@ TEST(CalcKeyTimes, BreakBetweenGridPointsGivesTwoIdenticalPossibles) {
     const std::vector<std::string> lines = Timeline(c.doc);
     const auto at = std::find(lines.begin(), lines.end(), "break 8:10:15 410");
     ASSERT_LE(at + 3, lines.end());
-    EXPECT_EQ(std::vector<std::string>(at, at + 3), (std::vector<std::string>{"break 8:10:15 410", "possible 8:14:00 440",
-                                              "possible 8:14:00 440"}));
+    EXPECT_EQ(std::vector<std::string>(at, at + 3),
+              (std::vector<std::string>{"break 8:10:15 410", "possible 8:14:00 440",
+                                        "possible 8:14:00 440"}));
 }
 
 TEST(CalcKeyTimes, SpeedChangeBetweenGridPointsIsReportedAndNotTaken) {
     Calc c = Compute("speed 0 18\nspeed 0.70 24\nend 3.6\n");
-    EXPECT_EQ(c.messages, std::vector<std::string>{"loop 1 mile  0.70 - speed change not on possible"});
+    EXPECT_EQ(c.messages,
+              std::vector<std::string>{"loop 1 mile  0.70 - speed change not on possible"});
     // 18 mph goes on: 3.60 is due 12 minutes after the start.
     EXPECT_EQ(c.doc.m_entries[2].time, 8 * 3600 + 12 * 60);
     EXPECT_EQ(c.doc.m_timeline[c.doc.m_timeline.GetSize() - 1].speed, 24); // from the linking
@@ -148,6 +152,19 @@ TEST(CalcKeyTimes, LoopMessages) {
                         "loop 1 mile  1.00 - loop '1' past reset to 0 is invalid",
                         "loop 1 mile  6.00 - loop '1' past reset to 0 is invalid"}));
 
+    // Two reset_0 entries typed into loop 1: the second is past the first,
+    // and every entry of loop 2 is past the second.
+    CRsDoc twice = test::DocFromText("speed 0 18\nreset_0 3\nreset_0 6\nspeed 0 18\nend 1\n");
+    twice.m_entries[2].loop = 1;
+    twice.m_entries[3].loop = 2;
+    twice.m_entries[4].loop = 2;
+    std::vector<std::string> both;
+    CalcKeyTimes(twice, {}, [&](const std::string& m) { both.push_back(m); });
+    EXPECT_EQ(both, (std::vector<std::string>{
+                        "loop 1 mile  6.00 - loop '1' past reset to 0 is invalid",
+                        "loop 2 mile  0.00 - loop '2' past reset to 0 is invalid",
+                        "loop 2 mile  1.00 - loop '2' past reset to 0 is invalid"}));
+
     // ... and a loop 2 without a reset_0 in loop 1.
     CRsDoc without = test::DocFromText("speed 0 18\nknown 4\nend 5\n");
     without.m_entries[1].loop = 2;
@@ -169,7 +186,8 @@ TEST(CalcKeyTimes, ResetsAndTheirExclusions) {
     Calc reverse = Compute("speed 0 24\nreset 8 7.5\nend 12\n");
     EXPECT_EQ(reverse.messages, std::vector<std::string>{"loop 1 mile  8.00 - Reverse reset"});
     Calc offGridReverse = Compute("speed 0 24\nreset 8.1 7.5\nend 12\n");
-    EXPECT_EQ(offGridReverse.messages, std::vector<std::string>{"loop 1 mile  8.10 - Reverse reset"});
+    EXPECT_EQ(offGridReverse.messages,
+              std::vector<std::string>{"loop 1 mile  8.10 - Reverse reset"});
 
     // With the free zone on, a reset at 8.00 to 9.00 rules out (7.90, 9.20).
     CRsSettings rsfz;
@@ -192,7 +210,8 @@ TEST(CalcKeyTimes, FreeZoneEndBeforeStartIsReportedOnlyBetweenGridPoints) {
     Calc on = Compute("speed 0 24\nfree_zone 4 3\nend 6\n");
     EXPECT_TRUE(on.messages.empty());
     Calc off = Compute("speed 0 24\nfree_zone 4.1 3\nend 6\n");
-    EXPECT_EQ(off.messages, std::vector<std::string>{"loop 1 mile  4.10 - Free Zone end before start"});
+    EXPECT_EQ(off.messages,
+              std::vector<std::string>{"loop 1 mile  4.10 - Free Zone end before start"});
 }
 
 TEST(CalcKeyTimes, ExclusionRangesOfGasStopKnownStartAndFreeZone) {

@@ -34,8 +34,8 @@ TEST(RouteTotals, SingleRecordTimelineLeavesTheEndFieldsEmpty) {
 }
 
 TEST(RouteTotals, ReverseResetsDoNotCountAndHoursAreNotWrapped) {
-    const RouteTotals t =
-        TotalsOf("keytime 23:50\nspeed 0 30\nreset 1 2.5\nreset 4 3\nbreak 5 7\nfree 6 3\nend 10\n");
+    const RouteTotals t = TotalsOf(
+        "keytime 23:50\nspeed 0 30\nreset 1 2.5\nreset 4 3\nbreak 5 7\nfree 6 3\nend 10\n");
     EXPECT_EQ(t.totalResets, "1.50");
     EXPECT_EQ(t.totalFreeTime, "10");
     EXPECT_EQ(t.keyTime, "23:50");
