@@ -131,7 +131,10 @@ bool ReadLine(std::string_view line, CRsDoc& doc) {
 void WriteKeywordLine(std::string& out, std::int32_t code, std::string_view values) {
     out += PadLeft(ActionKeyword(code), 10);
     out += ' ';
-    out += values;
+    // A line break inside a title or note would split its line and make the
+    // rest of the file unreadable: it is written as a blank.
+    for (const char c : values)
+        out += c == '\n' || c == '\r' ? ' ' : c;
     out += '\n';
 }
 

@@ -245,6 +245,18 @@ TEST(RouteSheetFile, ReadingBackWhatWasWrittenGivesTheSameDocument) {
     EXPECT_EQ(WriteRouteSheet(again), once);
 }
 
+TEST(RouteSheetFile, LineBreaksInTextsCannotBreakTheFile) {
+    CRsDoc doc = DocFromText("speed 0 18\nnote 1 x\nend 2\n");
+    doc.m_title2 = "Line\none";
+    doc.m_entries[1].note = "Turn\r\nleft";
+    const std::string written = WriteRouteSheet(doc);
+    Read r = ReadText(written);
+    EXPECT_FALSE(r.result.badLine);
+    EXPECT_EQ(r.doc.m_title2, "Line one");
+    EXPECT_EQ(r.doc.m_entries[1].note, "Turn  left");
+    EXPECT_EQ(r.doc.m_entries.GetSize(), 3u);
+}
+
 TEST(RouteSheetFile, CleanUpRenumbersLoopsFromResetZeroEntries) {
     CRsEntryArray entries;
     CRsEntry speed;
