@@ -58,6 +58,29 @@ void CopyRecordsBaseline(benchmark::State& state) {
 }
 BENCHMARK(CopyRecordsBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The exclusion step alone, walking from the first record for every
+// excluding entry (arg 0) or from the first record above the range (arg 1).
+void ExclusionStep(benchmark::State& state) {
+    CRsDoc doc = Route(1);
+    BuildTimeline(doc, {});
+    const CRsEntryArray timeline = doc.m_timeline;
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc.m_timeline = timeline;
+        state.ResumeTiming();
+        if (state.range(0) == 0) {
+            for (const CRsEntry& entry : doc.m_entries)
+                if (const auto range = ExclusionRange(entry, CRsSettings{}))
+                    ExcludePossibles(doc.m_timeline, range->first, range->second, entry.loop);
+        } else {
+            ApplyExclusions(doc, CRsSettings{});
+        }
+        benchmark::DoNotOptimize(doc.m_timeline);
+    }
+    state.SetLabel(state.range(0) == 0 ? "largest, walk from the start" : "largest, fast walk");
+}
+BENCHMARK(ExclusionStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 void BuildBothTables(benchmark::State& state) {
     CRsDoc doc = Route(state.range(0));
     CalcKeyTimes(doc, CRsSettings{}, {});
