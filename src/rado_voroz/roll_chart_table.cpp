@@ -35,7 +35,7 @@ std::string MinuteText(std::int32_t time) {
     return Format("%02d", (time / 60) % 60);
 }
 
-// Rows that a record adds, so that the table is sized once.
+// Rows that a record adds, so that the table is usually sized once.
 int RowsFor(std::int32_t action, bool first, bool showSpeeds) {
     switch (action) {
     case kPossible:
@@ -143,6 +143,8 @@ private:
 
     int NextRow() {
         ++m_row;
+        if (m_row >= m_table.RowCount())
+            m_table.SetRowCount(m_row + 100);
         m_table.SetRowKey(m_row, m_key);
         return m_row;
     }
@@ -217,6 +219,7 @@ Table BuildRollChartTable(const CRsDoc& doc, const CRsSettings& settings) {
     writer.Title(4, doc.m_title3);
     for (std::size_t i = 0; i < doc.m_timeline.GetSize(); ++i)
         writer.Record(doc.m_timeline[i], i == 0);
+    table.SetRowCount(writer.LastRow() + 1);
     return table;
 }
 

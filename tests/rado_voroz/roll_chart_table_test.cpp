@@ -141,6 +141,18 @@ TEST(RollChartTable, LaterSpeedChangesKnownStartNotesAndResetToZero) {
     EXPECT_EQ(speeds.Style(10, 3).background, kCyan);
 }
 
+TEST(RollChartTable, FreeZonesTakeThreeLavenderRows) {
+    CRsDoc doc;
+    CRsEntry zone = Record(kFreeZone, 8, 0, 0, 500);
+    zone.zoneEnd = 1025;
+    doc.m_timeline.Add(zone);
+    const Table t = BuildRollChartTable(doc, Settings(false, true));
+    ASSERT_EQ(t.RowCount(), 8);
+    ExpectRow(t, 5, {"Free Zone", "Free Zone", "Free Zone", 17, kLavender});
+    ExpectRow(t, 6, {"from 5.00", "from 5.00", "from 5.00", 24, kLavender});
+    ExpectRow(t, 7, {"to 10.25", "to 10.25", "to 10.25", 24, kLavender});
+}
+
 TEST(RollChartTable, EmptyTimelineGivesLeaderAndTitlesOnly) {
     CRsDoc doc;
     const Table t = BuildRollChartTable(doc, CRsSettings{});
