@@ -59,11 +59,20 @@ int RowsFor(std::int32_t action, bool first, bool showSpeeds) {
     }
 }
 
+// Which of columns 1 and 2 holds the time and which the mileage.
+struct ChartColumns {
+    int time;
+    int mile;
+};
+
+ChartColumns ColumnsFor(const CRsSettings& settings) {
+    return settings.TimeOnLeft ? ChartColumns{1, 2} : ChartColumns{2, 1};
+}
+
 class ChartWriter {
 public:
     ChartWriter(Table& table, const CRsSettings& settings)
-        : m_table(table), m_showSpeeds(settings.ShowSpeeds != 0),
-          m_timeColumn(settings.TimeOnLeft ? 1 : 2), m_mileColumn(settings.TimeOnLeft ? 2 : 1) {}
+        : m_table(table), m_showSpeeds(settings.ShowSpeeds != 0), m_columns(ColumnsFor(settings)) {}
 
     void Title(int row, const std::string& title) {
         m_table.Cover({row, 1, row, kLastColumn});
@@ -161,10 +170,10 @@ private:
         const int row = NextRow();
         CellStyle cell = m_table.StandardStyle();
         cell.background = colour;
-        m_table.SetText(row, m_timeColumn, MinuteText(e.time));
-        m_table.SetStyle(row, m_timeColumn, cell);
-        m_table.SetText(row, m_mileColumn, MileageText(e.mile));
-        m_table.SetStyle(row, m_mileColumn, cell);
+        m_table.SetText(row, m_columns.time, MinuteText(e.time));
+        m_table.SetStyle(row, m_columns.time, cell);
+        m_table.SetText(row, m_columns.mile, MileageText(e.mile));
+        m_table.SetStyle(row, m_columns.mile, cell);
         if (m_showSpeeds) {
             CellStyle speed = m_table.StandardStyle();
             speed.pointSize = static_cast<std::uint8_t>(speedPoints);
@@ -176,8 +185,7 @@ private:
 
     Table& m_table;
     bool m_showSpeeds;
-    int m_timeColumn;
-    int m_mileColumn;
+    ChartColumns m_columns;
     int m_row = kRcFirstChartRow - 1;
     std::int32_t m_key = 0;
 };
@@ -196,10 +204,9 @@ void SetUp(Table& table, const CRsSettings& settings) {
     table.Cover({1, 1, 1, kLastColumn});
     table.SetColumnWidth(0, {Extent::Pixels, 0});
     const bool speeds = settings.ShowSpeeds != 0;
-    const int timeColumn = settings.TimeOnLeft ? 1 : 2;
-    const int mileColumn = settings.TimeOnLeft ? 2 : 1;
-    table.SetColumnWidth(timeColumn, {Extent::Mils, speeds ? 531 : 1062});
-    table.SetColumnWidth(mileColumn, {Extent::Mils, 1062});
+    const ChartColumns columns = ColumnsFor(settings);
+    table.SetColumnWidth(columns.time, {Extent::Mils, speeds ? 531 : 1062});
+    table.SetColumnWidth(columns.mile, {Extent::Mils, 1062});
     table.SetColumnWidth(3, {Extent::Mils, speeds ? 531 : 0});
 }
 

@@ -14,11 +14,7 @@ void CRsDoc::ResetContents() {
     m_keyTime = kDefaultKeyTime;
     m_timeline.RemoveAll();
     m_entries.RemoveAll();
-    CRsEntry speed;
-    speed.action = kSpeed;
-    speed.mile = 0;
-    speed.speed = 18;
-    m_entries.Add(speed);
+    m_entries.Add(DefaultSpeedEntry());
 }
 
 void CRsDoc::DeleteContents() {

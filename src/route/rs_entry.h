@@ -47,4 +47,14 @@ struct CRsEntry {
     friend bool operator==(const CRsEntry&, const CRsEntry&) = default;
 };
 
+// The entry every route starts with when it has none of its own: 18 mph at 0.00 of loop 1.
+inline CRsEntry DefaultSpeedEntry() {
+    CRsEntry speed;
+    speed.action = kSpeed;
+    speed.loop = 1;
+    speed.mile = 0;
+    speed.speed = 18;
+    return speed;
+}
+
 } // namespace vr

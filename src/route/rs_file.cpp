@@ -216,12 +216,7 @@ std::vector<std::string> CleanUpEntries(CRsEntryArray& entries) {
     entries.SortAndLink();
     if (entries.IsEmpty() || entries[0].action != kSpeed || entries[0].mile != 0) {
         messages.emplace_back(kMissingSpeedMessage);
-        CRsEntry speed;
-        speed.action = kSpeed;
-        speed.loop = 1;
-        speed.mile = 0;
-        speed.speed = 18;
-        entries.InsertAt(0, speed);
+        entries.InsertAt(0, DefaultSpeedEntry());
     }
     return messages;
 }
