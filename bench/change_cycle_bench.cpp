@@ -3,8 +3,8 @@
 #include "alloc_counter.h"
 #include "bench_routes.h"
 
-#include "rado_voroz/roll_chart_export.h"
-#include "rado_voroz/roll_chart_table.h"
+#include "roll_chart/roll_chart_export.h"
+#include "roll_chart/roll_chart_table.h"
 #include "route/rs_file.h"
 #include "route_sheet/route_sheet_export.h"
 #include "route_sheet/route_sheet_table.h"

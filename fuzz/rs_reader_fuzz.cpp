@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the route sheet reader, then runs everything a
 // loaded route goes through: the writer, the key times and both tables.
-#include "rado_voroz/roll_chart_export.h"
-#include "rado_voroz/roll_chart_table.h"
+#include "roll_chart/roll_chart_export.h"
+#include "roll_chart/roll_chart_table.h"
 #include "route/rs_doc.h"
 #include "route/rs_file.h"
 #include "route_sheet/route_sheet_export.h"

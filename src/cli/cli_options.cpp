@@ -1,6 +1,6 @@
-#include "cli_options.h"
+#include "cli/cli_options.h"
 
-#include "../route/number_scan.h"
+#include "route/number_scan.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../shell/rs_settings.h"
+#include "settings/rs_settings.h"
 
 #include <optional>
 #include <string>

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "route/rs_doc.h"
+#include "table/table.h"
+
+#include <ostream>
+#include <string_view>
+
+namespace vr {
+
+// Writes the roll chart as TAB-separated text: the three titles, then one
+// line of three fields per chart row. A label row gives its text and two
+// empty fields. Returns false when the stream failed; what was written stays.
+bool WriteRollChartText(std::ostream& out, const Table& table, const CRsDoc& doc,
+                        std::string_view lineEnd);
+
+} // namespace vr

@@ -1,0 +1,242 @@
+#include "roll_chart/roll_chart_table.h"
+
+#include "route/mile_text.h"
+#include "route/text_format.h"
+
+namespace vr {
+
+namespace {
+
+constexpr Rgb kLightGreen{204, 255, 204};
+constexpr Rgb kPink{255, 204, 204};
+constexpr Rgb kLavender{204, 204, 255};
+constexpr Rgb kLightYellow{255, 255, 204};
+constexpr Rgb kLightCyan{204, 255, 255};
+constexpr Rgb kWhite{255, 255, 255};
+
+constexpr int kLastColumn = 3;
+
+std::string WithLineBreaks(const std::string& text) {
+    return ReplaceAll(text, "\\n", "\n");
+}
+
+std::string MilesText(std::int32_t hundredths) {
+    return FormatFixed(hundredths * 0.01, 2);
+}
+
+// Whole miles past 99 keep only their last two digits: 123.45 shows as 23.4.
+std::string MileageText(std::int32_t mile) {
+    if (mile < 10000)
+        return FormatFixed(mile * 0.01, 1);
+    return PadLeft(FormatFixed((mile % 10000) * 0.01, 1), 4, '0');
+}
+
+std::string MinuteText(std::int32_t time) {
+    return Format("%02d", (time / 60) % 60);
+}
+
+// Rows that a record adds, so that the table is usually sized once.
+int RowsFor(std::int32_t action, bool first, bool showSpeeds) {
+    switch (action) {
+    case kPossible:
+    case kNote:
+        return 1;
+    case kSpeed:
+        return showSpeeds || first ? 1 : 3;
+    case kReset:
+    case kFreeTime:
+    case kBreak:
+    case kFreeZone:
+    case kGasStop:
+        return 3;
+    case kReset0:
+    case kKnown:
+    case kStart:
+    case kEnd:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// Which of columns 1 and 2 holds the time and which the mileage.
+struct ChartColumns {
+    int time;
+    int mile;
+};
+
+ChartColumns ColumnsFor(const CRsSettings& settings) {
+    return settings.TimeOnLeft ? ChartColumns{1, 2} : ChartColumns{2, 1};
+}
+
+class ChartWriter {
+public:
+    ChartWriter(Table& table, const CRsSettings& settings)
+        : m_table(table), m_showSpeeds(settings.ShowSpeeds != 0), m_columns(ColumnsFor(settings)) {}
+
+    void Title(int row, const std::string& title) {
+        m_table.Cover({row, 1, row, kLastColumn});
+        m_table.SetText(row, 1, WithLineBreaks(title));
+        m_table.SetStyle(row, 1, LabelStyle(kRcLabelPointSize, std::nullopt));
+    }
+
+    void Record(const CRsEntry& e, bool first) {
+        m_key = e.routeMile;
+        switch (e.action) {
+        case kPossible:
+            Data(e, std::nullopt, kRcLabelPointSize, kWhite);
+            break;
+        case kSpeed:
+            if (m_showSpeeds)
+                Data(e, kLightGreen, kRcStandardPointSize, kLightGreen);
+            else if (first)
+                Label(Format("Start %d mph", e.speed), kRcDetailPointSize, kLightGreen);
+            else {
+                Label("Change", kRcLabelPointSize, kLightGreen);
+                Label("at " + MilesText(e.mile), kRcDetailPointSize, kLightGreen);
+                Label(Format("%d mph", e.speed), kRcDetailPointSize, kLightGreen);
+            }
+            break;
+        case kReset:
+            Label("Reset", kRcLabelPointSize, kPink);
+            Label("from " + MilesText(e.mile), kRcDetailPointSize, kPink);
+            Label("   to " + MilesText(e.resetTo), kRcDetailPointSize, kPink);
+            break;
+        case kFreeTime:
+        case kBreak:
+            Label("Free Time", kRcLabelPointSize, kLavender);
+            Label("at " + MilesText(e.mile), kRcDetailPointSize, kLavender);
+            Label(Format("%d min", e.minutes), kRcDetailPointSize, kLavender);
+            break;
+        case kFreeZone:
+            Label("Free Zone", kRcLabelPointSize, kLavender);
+            Label("from " + MilesText(e.mile), kRcDetailPointSize, kLavender);
+            Label("to " + MilesText(e.zoneEnd), kRcDetailPointSize, kLavender);
+            break;
+        case kGasStop:
+            Label("Gas Stop", kRcLabelPointSize, kLightYellow);
+            Label("at " + MilesText(e.mile), kRcDetailPointSize, kLightYellow);
+            Label(FormatTimeOfDay(e.time), kRcDetailPointSize, kLightYellow);
+            break;
+        case kReset0:
+            Label("Reset to 0", kRcLabelPointSize, kLightYellow);
+            Label("at " + MilesText(e.mile), kRcDetailPointSize, kLightYellow);
+            break;
+        case kKnown:
+        case kStart:
+            Label(e.action == kKnown ? "Known Ctrl" : "Start Ctrl", kRcLabelPointSize, kLightCyan);
+            Data(e, kLightCyan, kRcLabelPointSize, kLightCyan);
+            break;
+        case kNote:
+            Label(WithLineBreaks(e.note), kRcLabelPointSize, kWhite);
+            break;
+        case kEnd:
+            Label("END", kRcLabelPointSize, kWhite);
+            Label("at " + MilesText(e.mile), kRcLabelPointSize, kWhite);
+            break;
+        default:
+            break;
+        }
+    }
+
+    int LastRow() const { return m_row; }
+
+private:
+    CellStyle LabelStyle(int points, std::optional<Rgb> colour) const {
+        CellStyle style = m_table.StandardStyle();
+        style.pointSize = static_cast<std::uint8_t>(points);
+        style.vAlign = VAlign::Top;
+        style.background = colour;
+        return style;
+    }
+
+    int NextRow() {
+        ++m_row;
+        if (m_row >= m_table.RowCount())
+            m_table.SetRowCount(m_row + 100);
+        m_table.SetRowKey(m_row, m_key);
+        return m_row;
+    }
+
+    void Label(std::string text, int points, Rgb colour) {
+        const int row = NextRow();
+        m_table.Cover({row, 1, row, kLastColumn});
+        m_table.SetText(row, 1, std::move(text));
+        m_table.SetStyle(row, 1, LabelStyle(points, colour));
+    }
+
+    // Time and mileage cells, and the speed cell when speeds are shown.
+    void Data(const CRsEntry& e, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
+        const int row = NextRow();
+        CellStyle cell = m_table.StandardStyle();
+        cell.background = colour;
+        m_table.SetText(row, m_columns.time, MinuteText(e.time));
+        m_table.SetStyle(row, m_columns.time, cell);
+        m_table.SetText(row, m_columns.mile, MileageText(e.mile));
+        m_table.SetStyle(row, m_columns.mile, cell);
+        if (m_showSpeeds) {
+            CellStyle speed = m_table.StandardStyle();
+            speed.pointSize = static_cast<std::uint8_t>(speedPoints);
+            speed.background = speedColour;
+            m_table.SetText(row, 3, Format("%d", e.speed));
+            m_table.SetStyle(row, 3, speed);
+        }
+    }
+
+    Table& m_table;
+    bool m_showSpeeds;
+    ChartColumns m_columns;
+    int m_row = kRcFirstChartRow - 1;
+    std::int32_t m_key = 0;
+};
+
+void SetUp(Table& table, const CRsSettings& settings) {
+    CellStyle standard;
+    standard.pointSize = kRcStandardPointSize;
+    standard.bold = true;
+    standard.hAlign = HAlign::Center;
+    standard.vAlign = VAlign::Center;
+    standard.wordWrap = true;
+    table.SetStandardStyle(standard);
+    table.fitHeightsCountCovered = true;
+    table.SetRowHeight(0, {Extent::Pixels, 0});
+    table.SetRowHeight(1, {Extent::Pixels, kRcLeaderHeightPixels});
+    table.Cover({1, 1, 1, kLastColumn});
+    table.SetColumnWidth(0, {Extent::Pixels, 0});
+    const bool speeds = settings.ShowSpeeds != 0;
+    const ChartColumns columns = ColumnsFor(settings);
+    table.SetColumnWidth(columns.time, {Extent::Mils, speeds ? 531 : 1062});
+    table.SetColumnWidth(columns.mile, {Extent::Mils, 1062});
+    table.SetColumnWidth(3, {Extent::Mils, speeds ? 531 : 0});
+}
+
+} // namespace
+
+Table BuildRollChartTable(const CRsDoc& doc, const CRsSettings& settings) {
+    const bool showSpeeds = settings.ShowSpeeds != 0;
+    int rows = kRcFirstChartRow;
+    for (std::size_t i = 0; i < doc.m_timeline.GetSize(); ++i)
+        rows += RowsFor(doc.m_timeline[i].action, i == 0, showSpeeds);
+
+    Table table(rows, kLastColumn + 1);
+    SetUp(table, settings);
+    ChartWriter writer(table, settings);
+    writer.Title(2, doc.m_title1);
+    writer.Title(3, doc.m_title2);
+    writer.Title(4, doc.m_title3);
+    for (std::size_t i = 0; i < doc.m_timeline.GetSize(); ++i)
+        writer.Record(doc.m_timeline[i], i == 0);
+    table.SetRowCount(writer.LastRow() + 1);
+    return table;
+}
+
+std::optional<int> RollChartRowForRouteMile(const Table& table, std::int32_t routeMile) {
+    if (routeMile == 0)
+        return 1;
+    for (int row = kRcFirstChartRow; row < table.RowCount(); ++row)
+        if (table.RowKey(row) == routeMile)
+            return row;
+    return std::nullopt;
+}
+
+} // namespace vr

@@ -1,0 +1,39 @@
+#include "route/mile_text.h"
+
+#include "route/number_scan.h"
+#include "route/text_format.h"
+
+#include <cstdlib>
+
+namespace vr {
+
+std::string FormatMile(std::int32_t hundredths) {
+    const std::int64_t value = hundredths;
+    const std::int64_t magnitude = value < 0 ? -value : value;
+    std::string whole = Format("%lld", static_cast<long long>(magnitude / 100));
+    if (value < 0)
+        whole.insert(0, 1, '-');
+    return PadLeft(whole, 3) + '.' + Format("%02lld", static_cast<long long>(magnitude % 100));
+}
+
+bool ParseTimeOfDay(std::string_view text, std::int32_t& minutes) {
+    std::int32_t hours = 0;
+    std::int32_t mins = 0;
+    if (ScanInt(text, hours) != ScanStatus::Ok)
+        return false;
+    if (text.empty() || text.front() != ':')
+        return false;
+    text.remove_prefix(1);
+    if (ScanInt(text, mins) != ScanStatus::Ok)
+        return false;
+    if (hours < 0 || hours > 23 || mins < 0 || mins > 59)
+        return false;
+    minutes = hours * 60 + mins;
+    return true;
+}
+
+std::string FormatTimeOfDay(std::int32_t seconds) {
+    return Format("%d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+}
+
+} // namespace vr

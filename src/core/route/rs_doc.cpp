@@ -1,0 +1,56 @@
+#include "route/rs_doc.h"
+
+#include "route/rs_file.h"
+
+#include <istream>
+#include <ostream>
+
+namespace vr {
+
+void CRsDoc::ResetContents() {
+    m_title1.clear();
+    m_title2.clear();
+    m_title3.clear();
+    m_keyTime = kDefaultKeyTime;
+    m_timeline.RemoveAll();
+    m_entries.RemoveAll();
+    m_entries.Add(DefaultSpeedEntry());
+}
+
+void CRsDoc::DeleteContents() {
+    m_entries.RemoveAll();
+    m_timeline.RemoveAll();
+}
+
+RsLoadResult CRsDoc::Load(std::istream& in) {
+    RsLoadResult result;
+    std::string bytes;
+    char chunk[1 << 14];
+    while (in) {
+        in.read(chunk, sizeof chunk);
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    // The stream turns a failing device into its bad state.
+    if (in.bad())
+        return result;
+    CRsDoc doc;
+    doc.ResetContents();
+    doc.DeleteContents();
+    RsReadResult read = ReadRouteSheet(bytes, doc);
+    result.badLine = read.badLine;
+    result.diagnostics = std::move(read.diagnostics);
+    result.doc = std::move(doc);
+    return result;
+}
+
+CRsDoc::StoreResult CRsDoc::Store(std::ostream& out) {
+    StoreResult result;
+    const std::string bytes = WriteRouteSheet(*this);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    result.ok = static_cast<bool>(out);
+    result.diagnostics = CleanUpEntries(m_entries);
+    return result;
+}
+
+} // namespace vr

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "route/rs_entry_array.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+struct RsLoadResult;
+
+// The route sheet being edited: titles, key time, the route as typed and the
+// timeline computed from it. Windows come and go; this is the data they share.
+class CRsDoc {
+public:
+    static constexpr std::int32_t kDefaultKeyTime = 480; // 8:00
+
+    CRsEntryArray m_entries;
+    CRsEntryArray m_timeline;
+    std::string m_title1;
+    std::string m_title2;
+    std::string m_title3;
+    std::int32_t m_keyTime = kDefaultKeyTime;
+
+    // A new route: no titles, key time 8:00, one 18 mph speed entry at 0.00.
+    void ResetContents();
+    // Empties both lists; titles and key time stay.
+    void DeleteContents();
+
+    // Reads a route sheet into a fresh document. The caller replaces its own
+    // document only when the result holds one, so a failed read leaves it untouched.
+    static RsLoadResult Load(std::istream& in);
+
+    struct StoreResult {
+        bool ok = false;
+        std::vector<std::string> diagnostics;
+    };
+    // Writes the route sheet, then tidies the entries in memory (loops,
+    // order, the speed at 0.00). ok is false when the stream failed.
+    StoreResult Store(std::ostream& out);
+
+    friend bool operator==(const CRsDoc&, const CRsDoc&) = default;
+};
+
+struct RsLoadResult {
+    // The loaded document; empty when the stream itself failed.
+    std::optional<CRsDoc> doc;
+    // The file had a bad line: the entries before it were kept.
+    bool badLine = false;
+    // Messages for the user, in the order they arose.
+    std::vector<std::string> diagnostics;
+};
+
+} // namespace vr

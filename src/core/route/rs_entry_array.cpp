@@ -1,0 +1,96 @@
+#include "route/rs_entry_array.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace vr {
+
+namespace {
+
+bool ComesBefore(const CRsEntry& a, const CRsEntry& b) {
+    return a.loop < b.loop || (a.loop == b.loop && a.mile < b.mile);
+}
+
+[[noreturn]] void ThrowIndex(std::size_t index, std::size_t size) {
+    throw std::out_of_range("entry index " + std::to_string(index) + " outside a list of " +
+                            std::to_string(size));
+}
+
+} // namespace
+
+CRsEntry& CRsEntryArray::At(std::size_t index) {
+    if (index >= m_items.size())
+        ThrowIndex(index, m_items.size());
+    return m_items[index];
+}
+
+const CRsEntry& CRsEntryArray::At(std::size_t index) const {
+    if (index >= m_items.size())
+        ThrowIndex(index, m_items.size());
+    return m_items[index];
+}
+
+std::size_t CRsEntryArray::Add(const CRsEntry& entry) {
+    m_items.push_back(entry);
+    return m_items.size() - 1;
+}
+
+std::size_t CRsEntryArray::Add(CRsEntry&& entry) {
+    m_items.push_back(std::move(entry));
+    return m_items.size() - 1;
+}
+
+void CRsEntryArray::InsertAt(std::size_t index, const CRsEntry& entry, std::size_t count) {
+    if (index > m_items.size())
+        ThrowIndex(index, m_items.size());
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(index), count, entry);
+}
+
+void CRsEntryArray::RemoveAt(std::size_t index) {
+    if (index >= m_items.size())
+        ThrowIndex(index, m_items.size());
+    m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void CRsEntryArray::Truncate(std::size_t length) {
+    if (length > m_items.size())
+        ThrowIndex(length, m_items.size());
+    m_items.resize(length);
+}
+
+void CRsEntryArray::RemoveAll() {
+    std::vector<CRsEntry>().swap(m_items);
+}
+
+int CRsEntryArray::SwapIfOutOfOrder(std::size_t index) {
+    CRsEntry& a = At(index);
+    CRsEntry& b = At(index + 1);
+    if (!ComesBefore(b, a))
+        return 0;
+    std::swap(a, b);
+    return 1;
+}
+
+void CRsEntryArray::SortAndLink() {
+    // A stable sort gives exactly the order of repeated adjacent exchanges of
+    // out-of-order neighbours: equal keys keep the order they were typed in.
+    std::stable_sort(m_items.begin(), m_items.end(), ComesBefore);
+
+    std::int32_t speed = 0;
+    std::int64_t base = 0;
+    for (CRsEntry& entry : m_items) {
+        if (entry.action == kSpeed)
+            speed = entry.speed;
+        else
+            entry.speed = speed;
+        // Wraps like the 32-bit arithmetic of the route format on absurd input
+        // instead of overflowing.
+        entry.loopBase = static_cast<std::int32_t>(base);
+        entry.routeMile = static_cast<std::int32_t>(base + entry.mile);
+        if (entry.action == kReset0)
+            base = static_cast<std::int32_t>(base + entry.mile);
+    }
+}
+
+} // namespace vr

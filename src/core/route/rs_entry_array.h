@@ -1,0 +1,50 @@
+#pragma once
+
+#include "route/rs_entry.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace vr {
+
+// The ordered list of route entries (or timeline records), owned by value.
+// An index outside the list throws std::out_of_range.
+class CRsEntryArray {
+public:
+    std::size_t GetSize() const { return m_items.size(); }
+    bool IsEmpty() const { return m_items.empty(); }
+
+    CRsEntry& At(std::size_t index);
+    const CRsEntry& At(std::size_t index) const;
+    CRsEntry& operator[](std::size_t index) { return At(index); }
+    const CRsEntry& operator[](std::size_t index) const { return At(index); }
+
+    std::size_t Add(const CRsEntry& entry);
+    std::size_t Add(CRsEntry&& entry);
+    // Inserts count copies of entry before index (index may equal the size).
+    void InsertAt(std::size_t index, const CRsEntry& entry, std::size_t count = 1);
+    void RemoveAt(std::size_t index);
+    // Shrinks the list to length entries; a larger length is an error.
+    void Truncate(std::size_t length);
+    // Empties the list and releases its storage.
+    void RemoveAll();
+    void Reserve(std::size_t count) { m_items.reserve(count); }
+
+    // Exchanges entries index and index + 1 when they are out of (loop, mile)
+    // order; returns 1 when it exchanged them, else 0.
+    int SwapIfOutOfOrder(std::size_t index);
+    // Stable sort by (loop, mile), then fills speed in force, loopBase and routeMile.
+    void SortAndLink();
+
+    auto begin() { return m_items.begin(); }
+    auto end() { return m_items.end(); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+    friend bool operator==(const CRsEntryArray&, const CRsEntryArray&) = default;
+
+private:
+    std::vector<CRsEntry> m_items;
+};
+
+} // namespace vr

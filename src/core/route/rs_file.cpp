@@ -1,0 +1,224 @@
+#include "route/rs_file.h"
+
+#include "route/action_vocabulary.h"
+#include "route/mile_text.h"
+#include "route/number_scan.h"
+#include "route/text_format.h"
+
+#include <cmath>
+
+namespace vr {
+
+namespace {
+
+// Splits the bytes into lines: LF ends a line; CR LF too; a CR followed by
+// any other byte ends the line with that byte as its last character.
+class LineReader {
+public:
+    explicit LineReader(std::string_view bytes) : m_bytes(bytes) {}
+
+    bool Next(std::string& line) {
+        if (m_pos >= m_bytes.size())
+            return false;
+        line.clear();
+        while (m_pos < m_bytes.size()) {
+            const char c = m_bytes[m_pos++];
+            if (c == '\n')
+                return true;
+            if (c == '\r') {
+                if (m_pos < m_bytes.size()) {
+                    const char next = m_bytes[m_pos++];
+                    if (next != '\n')
+                        line += next;
+                }
+                return true;
+            }
+            line += c;
+        }
+        return true;
+    }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_pos = 0;
+};
+
+// A mileage typed in miles: hundredths = miles * 100 + 0.5, truncated. The
+// product is taken in double precision from the single-precision value, so
+// that 1.155 (held as 1.15499997) gives 115 and 12.345 gives 1235.
+bool ScanMile(std::string_view& values, std::int32_t& hundredths) {
+    float miles = 0.0f;
+    if (ScanFloat(values, miles) != ScanStatus::Ok)
+        return false;
+    const double scaled = static_cast<double>(miles) * 100.0 + 0.5;
+    if (!(scaled > -1.0e9 && scaled < 1.0e9))
+        return false;
+    hundredths = static_cast<std::int32_t>(scaled);
+    return hundredths >= 0 && hundredths <= kMaxMile;
+}
+
+bool ScanWhole(std::string_view& values, std::int32_t& value, std::int32_t max) {
+    if (ScanInt(values, value) != ScanStatus::Ok)
+        return false;
+    return value >= 0 && value <= max;
+}
+
+std::string_view FirstWord(std::string_view text) {
+    const std::size_t end = text.find_first_of(" \t");
+    return end == std::string_view::npos ? text : text.substr(0, end);
+}
+
+// Fills the entry's values from the text after the keyword; false on a bad line.
+bool ScanEntryValues(std::string_view values, CRsEntry& entry) {
+    switch (entry.action) {
+    case kSpeed:
+        return ScanMile(values, entry.mile) && ScanWhole(values, entry.speed, kMaxSpeed);
+    case kFreeTime:
+    case kBreak:
+        return ScanMile(values, entry.mile) && ScanWhole(values, entry.minutes, kMaxMinutes);
+    case kReset:
+        if (!ScanMile(values, entry.mile) || !ScanMile(values, entry.resetTo))
+            return false;
+        if (entry.resetTo == 0)
+            entry.action = kReset0;
+        return true;
+    case kReset0:
+    case kGasStop:
+    case kKnown:
+    case kStart:
+    case kEnd:
+        return ScanMile(values, entry.mile);
+    case kNote: {
+        const std::string_view afterMile = values.substr(FirstWord(values).size());
+        if (!ScanMile(values, entry.mile))
+            return false;
+        entry.note = std::string(TrimLeft(afterMile));
+        return true;
+    }
+    case kFreeZone:
+        return ScanMile(values, entry.mile) && ScanMile(values, entry.zoneEnd);
+    default:
+        return false;
+    }
+}
+
+// One stripped, non-empty, non-comment line; false when it is bad.
+bool ReadLine(std::string_view line, CRsDoc& doc) {
+    const std::string_view keyword = FirstWord(line);
+    const std::string_view values = TrimLeft(line.substr(keyword.size()));
+    CRsEntry entry;
+    entry.action = ActionFromKeyword(keyword);
+    switch (entry.action) {
+    case kTitle1:
+        doc.m_title1 = std::string(values);
+        return true;
+    case kTitle2:
+        doc.m_title2 = std::string(values);
+        return true;
+    case kTitle3:
+        doc.m_title3 = std::string(values);
+        return true;
+    case kKeyTime:
+        return ParseTimeOfDay(values, doc.m_keyTime);
+    default:
+        if (!ScanEntryValues(values, entry))
+            return false;
+        doc.m_entries.Add(std::move(entry));
+        return true;
+    }
+}
+
+void WriteKeywordLine(std::string& out, std::int32_t code, std::string_view values) {
+    out += PadLeft(ActionKeyword(code), 10);
+    out += ' ';
+    // A line break inside a title or note would split its line and make the
+    // rest of the file unreadable: it is written as a blank.
+    for (const char c : values)
+        out += c == '\n' || c == '\r' ? ' ' : c;
+    out += '\n';
+}
+
+std::string EntryValues(const CRsEntry& entry) {
+    const std::string mile = FormatMile(entry.mile);
+    switch (entry.action) {
+    case kSpeed:
+        return mile + Format(" %3d", entry.speed);
+    case kFreeTime:
+    case kBreak:
+        return mile + Format(" %3d", entry.minutes);
+    case kReset:
+        return mile + ' ' + FormatMile(entry.resetTo);
+    case kNote:
+        return mile + ' ' + entry.note;
+    case kFreeZone:
+        return mile + ' ' + FormatMile(entry.zoneEnd);
+    default:
+        return mile;
+    }
+}
+
+} // namespace
+
+std::string FileErrorLineMessage(int line, std::string_view text) {
+    return Format("Route sheet file error\nline %d '", line) + std::string(text) + "'";
+}
+
+RsReadResult ReadRouteSheet(std::string_view bytes, CRsDoc& doc) {
+    RsReadResult result;
+    if (bytes.empty())
+        return result;
+    doc.m_entries.RemoveAll();
+    doc.m_title1.clear();
+    doc.m_title2.clear();
+    doc.m_title3.clear();
+    doc.m_keyTime = CRsDoc::kDefaultKeyTime;
+
+    LineReader reader(bytes);
+    std::string raw;
+    int lineNumber = 0;
+    while (reader.Next(raw)) {
+        ++lineNumber;
+        const std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (!ReadLine(line, doc)) {
+            result.badLine = true;
+            result.diagnostics.push_back(FileErrorLineMessage(lineNumber, line));
+            break;
+        }
+    }
+    for (std::string& message : CleanUpEntries(doc.m_entries))
+        result.diagnostics.push_back(std::move(message));
+    return result;
+}
+
+std::string WriteRouteSheet(const CRsDoc& doc) {
+    std::string out = "# Tarnova Route Sheet\n";
+    const std::string* titles[] = {&doc.m_title1, &doc.m_title2, &doc.m_title3};
+    const std::int32_t titleCodes[] = {kTitle1, kTitle2, kTitle3};
+    for (int i = 0; i < 3; ++i)
+        if (!titles[i]->empty())
+            WriteKeywordLine(out, titleCodes[i], *titles[i]);
+    WriteKeywordLine(out, kKeyTime, Format("%3d:%02d", doc.m_keyTime / 60, doc.m_keyTime % 60));
+    for (const CRsEntry& entry : doc.m_entries)
+        WriteKeywordLine(out, entry.action, EntryValues(entry));
+    return out;
+}
+
+std::vector<std::string> CleanUpEntries(CRsEntryArray& entries) {
+    std::vector<std::string> messages;
+    std::int32_t loop = 1;
+    for (CRsEntry& entry : entries) {
+        entry.loop = loop;
+        if (entry.action == kReset0 && loop < INT32_MAX)
+            ++loop;
+    }
+    entries.SortAndLink();
+    if (entries.IsEmpty() || entries[0].action != kSpeed || entries[0].mile != 0) {
+        messages.emplace_back(kMissingSpeedMessage);
+        entries.InsertAt(0, DefaultSpeedEntry());
+    }
+    return messages;
+}
+
+} // namespace vr

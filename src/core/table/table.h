@@ -1,0 +1,120 @@
+#pragma once
+
+#include "route/action_vocabulary.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+enum class HAlign : std::uint8_t { Left, Center, Right };
+enum class VAlign : std::uint8_t { Top, Center, Bottom };
+
+// How a cell looks. A point size of 0 means the table's standard size.
+struct CellStyle {
+    std::optional<Rgb> background;
+    std::uint8_t pointSize = 0;
+    bool bold = false;
+    HAlign hAlign = HAlign::Center;
+    VAlign vAlign = VAlign::Center;
+    bool wordWrap = false;
+    bool isStatic = true;     // the user cannot edit the text
+    bool canBeCurrent = true; // false: the current cell never lands here
+
+    friend bool operator==(const CellStyle&, const CellStyle&) = default;
+};
+
+// An inclusive rectangle of cells.
+struct CellRange {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    friend bool operator==(const CellRange&, const CellRange&) = default;
+};
+
+// A column width or row height: fitted to the content by whoever draws the
+// table, or fixed in pixels, or fixed in thousandths of an inch.
+struct Extent {
+    enum Kind : std::uint8_t { Fit, Pixels, Mils };
+    Kind kind = Fit;
+    int value = 0;
+    friend bool operator==(const Extent&, const Extent&) = default;
+};
+
+// The data of an output grid: texts, looks, covered cells, row keys and the
+// sizes that are fixed. Row 0 and column 0 are the grid's header row and
+// column; the counts include them. A window draws the table from this alone.
+class Table {
+public:
+    Table(int rows, int columns);
+
+    int RowCount() const { return m_rows; }
+    int ColumnCount() const { return m_columns; }
+    // Adds or drops rows at the end; new rows are empty and in the standard look.
+    void SetRowCount(int rows);
+
+    // The text of a cell; a covered cell reads as the cell that covers it.
+    const std::string& Text(int row, int column) const;
+    void SetText(int row, int column, std::string text);
+
+    // The look of a cell; a covered cell looks like the cell that covers it.
+    const CellStyle& Style(int row, int column) const;
+    void SetStyle(int row, int column, const CellStyle& style);
+    // Applies one look to every cell of a column.
+    void SetColumnStyle(int column, const CellStyle& style);
+    const CellStyle& StandardStyle() const { return m_styles.front(); }
+
+    // Joins the cells of range into one, whose text and look are its top-left cell's.
+    void Cover(const CellRange& range);
+    // The range covering (row, column), if the cell is part of one.
+    std::optional<CellRange> CoverAt(int row, int column) const;
+    // Every covered range, top to bottom.
+    std::vector<CellRange> Covers() const;
+
+    // A number stored with each row (column 0 of the grid), e.g. a route mile.
+    std::int32_t RowKey(int row) const;
+    void SetRowKey(int row, std::int32_t key);
+
+    Extent ColumnWidth(int column) const;
+    void SetColumnWidth(int column, Extent width);
+    Extent RowHeight(int row) const;
+    void SetRowHeight(int row, Extent height);
+
+    // How the window fits sizes: whether covered cells count for widths and heights.
+    bool fitWidthsCountCovered = false;
+    bool fitHeightsCountCovered = true;
+    // The font of every cell.
+    std::string fontFace;
+
+    // The standard look and size, set before the cells are filled.
+    void SetStandardStyle(const CellStyle& style);
+
+private:
+    struct Cell {
+        std::string text;
+        std::uint16_t style = 0;
+        std::uint16_t colSpan = 1; // > 1 on the top-left cell of a covered range
+        std::int32_t rowSpan = 1;
+        std::int32_t anchorRow = -1; // >= 0 on a covered cell: where its range starts
+        std::int32_t anchorColumn = -1;
+    };
+
+    Cell& At(int row, int column);
+    const Cell& At(int row, int column) const;
+    const Cell& Anchor(int row, int column) const;
+    std::uint16_t StyleIndex(const CellStyle& style);
+
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<Cell> m_cells;
+    std::vector<CellStyle> m_styles; // [0] is the standard style
+    std::uint16_t m_lastStyle = 0;   // builders set runs of cells alike
+    std::vector<std::int32_t> m_rowKeys;
+    std::vector<Extent> m_columnWidths;
+    std::vector<Extent> m_rowHeights;
+};
+
+} // namespace vr

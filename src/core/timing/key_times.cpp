@@ -1,0 +1,245 @@
+#include "timing/key_times.h"
+
+#include "route/text_format.h"
+#include "timing/possible_excluder.h"
+#include "timing/speed_steps.h"
+
+namespace vr {
+
+namespace {
+
+std::string MileText(std::int32_t mile) {
+    return PadLeft(FormatFixed(mile * 0.01, 2), 5);
+}
+
+std::string EntryMessage(const CRsEntry& entry, const std::string& what) {
+    return Format("loop %d mile ", entry.loop) + MileText(entry.mile) + " - " + what;
+}
+
+// Times and positions run in 64 bits and are stored as 32-bit values, so a
+// route long enough to pass the 32-bit range wraps instead of overflowing.
+std::int32_t Narrow(std::int64_t value) {
+    return static_cast<std::int32_t>(value);
+}
+
+// The running state of one calculation: the reference point (G, T) of the
+// grid that the running speed draws, and where it lies on the route (B, L).
+class TimelineBuilder {
+public:
+    TimelineBuilder(CRsDoc& doc, const MessageSink& sink)
+        : m_entries(doc.m_entries), m_timeline(doc.m_timeline), m_sink(sink) {
+        T = std::int64_t{doc.m_keyTime} * 60;
+        SetSpeed(m_entries[0].speed);
+    }
+
+    void Run() {
+        const std::size_t n = m_entries.GetSize();
+        std::size_t i = 0;
+        while (i < n) {
+            while (i < n && m_entries[i].mile < G)
+                OffGrid(m_entries[i++]);
+            if (i < n) {
+                if (G >= 300 || L > 1)
+                    Possible(m_entries[i].loopBase);
+                while (i < n && m_entries[i].mile == G)
+                    OnGrid(m_entries[i++]);
+            }
+            if (S <= 0 || dD <= 0)
+                break;
+            T += dT;
+            G += dD;
+            B += dD;
+        }
+    }
+
+private:
+    void SetSpeed(std::int32_t speed) {
+        S = speed;
+        SpeedSteps(S, dD, dT);
+    }
+
+    void Possible(std::int32_t loopBase) {
+        AddPossible(m_timeline, Narrow(T), L, Narrow(G), Narrow(B), loopBase, S);
+    }
+
+    void CheckLoop(const CRsEntry& entry) {
+        if (entry.loop > L)
+            Report(entry, Format("loop '%d' without reset to 0 on loop %d", entry.loop, L));
+        else if (entry.loop < L)
+            Report(entry, Format("loop '%d' past reset to 0 is invalid", entry.loop));
+    }
+
+    void Report(const CRsEntry& entry, const std::string& what) {
+        if (m_sink)
+            m_sink(EntryMessage(entry, what));
+    }
+
+    void Copy(const CRsEntry& entry) {
+        if (entry.action >= kSpeed && entry.action <= kEnd)
+            m_timeline.Add(entry);
+    }
+
+    void TakeTime(const CRsEntry& entry) {
+        T += std::int64_t{entry.minutes} * 60;
+        if (T % 60 == 0 && G % 10 == 0)
+            Possible(entry.loopBase);
+    }
+
+    void EndLoop() {
+        ++L;
+        G = 0;
+    }
+
+    // An entry between grid points: due on the line back from the next point.
+    void OffGrid(CRsEntry& entry) {
+        CheckLoop(entry);
+        const std::int64_t back = dD > 0 ? (G - entry.mile) * dT / dD : 0;
+        entry.time = Narrow(T - back);
+        ByAction(entry, false);
+    }
+
+    void OnGrid(CRsEntry& entry) {
+        entry.time = Narrow(T);
+        CheckLoop(entry);
+        ByAction(entry, true);
+    }
+
+    void ByAction(CRsEntry& entry, bool onGrid) {
+        switch (entry.action) {
+        case kSpeed:
+            Copy(entry);
+            // Only a grid point takes up a new speed.
+            if (onGrid)
+                SetSpeed(entry.speed);
+            else
+                Report(entry, "speed change not on possible");
+            break;
+        case kFreeTime:
+        case kBreak:
+            Copy(entry);
+            TakeTime(entry);
+            break;
+        case kReset:
+            Copy(entry);
+            if (entry.resetTo < entry.mile)
+                Report(entry, "Reverse reset");
+            break;
+        case kReset0:
+            EndLoop();
+            Copy(entry);
+            break;
+        case kFreeZone:
+            Copy(entry);
+            if (!onGrid && entry.zoneEnd < entry.mile)
+                Report(entry, "Free Zone end before start");
+            break;
+        default:
+            Copy(entry);
+            break;
+        }
+    }
+
+    CRsEntryArray& m_entries;
+    CRsEntryArray& m_timeline;
+    const MessageSink& m_sink;
+    std::int64_t T = 0;
+    std::int64_t G = 0;
+    std::int64_t B = 0;
+    std::int32_t L = 1;
+    std::int32_t S = 0;
+    std::int32_t dD = 0;
+    std::int32_t dT = 0;
+};
+
+} // namespace
+
+void AddPossible(CRsEntryArray& timeline, std::int32_t time, std::int32_t loop, std::int32_t mile,
+                 std::int32_t routeMile, std::int32_t loopBase, std::int32_t speed) {
+    CRsEntry record;
+    record.action = kPossible;
+    record.time = time;
+    record.loop = loop;
+    record.mile = mile;
+    record.routeMile = routeMile;
+    record.loopBase = loopBase;
+    record.speed = speed;
+    timeline.Add(std::move(record));
+}
+
+void BuildTimeline(CRsDoc& doc, const MessageSink& sink) {
+    // After an edit the new timeline is about as long as the last one.
+    const std::size_t expected = doc.m_timeline.GetSize();
+    doc.m_timeline.RemoveAll();
+    if (doc.m_entries.IsEmpty())
+        return;
+    doc.m_timeline.Reserve(expected + expected / 8);
+    TimelineBuilder(doc, sink).Run();
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> ExclusionRange(const CRsEntry& entry,
+                                                                    const CRsSettings& settings) {
+    const std::int64_t at = entry.routeMile;
+    std::int64_t lo = 0;
+    std::int64_t hi = 0;
+    switch (entry.action) {
+    case kReset:
+        if (settings.rsfz == 1) {
+            lo = at - settings.rsfzx1;
+            hi = std::int64_t{entry.resetTo} + entry.loopBase + settings.rsfzx2;
+        } else {
+            lo = at + 1;
+            hi = std::int64_t{entry.resetTo} + entry.loopBase - 1;
+        }
+        break;
+    case kGasStop:
+        lo = at - 200;
+        hi = at + 300;
+        break;
+    case kKnown:
+        lo = at - 300;
+        hi = at + 300;
+        break;
+    case kStart:
+        lo = at;
+        hi = at + 300;
+        break;
+    case kFreeZone:
+        lo = at;
+        hi = std::int64_t{entry.zoneEnd} + entry.loopBase;
+        break;
+    default:
+        return std::nullopt;
+    }
+    return std::make_pair(Narrow(lo), Narrow(hi));
+}
+
+bool ExcludePossibles(CRsEntryArray& timeline, std::int32_t lo, std::int32_t hi,
+                      std::int32_t loop) {
+    return ExcludeFrom(timeline, 0, lo, hi, loop);
+}
+
+void ApplyExclusions(CRsDoc& doc, const CRsSettings& settings) {
+    PossibleExcluder excluder(doc.m_timeline);
+    for (const CRsEntry& entry : doc.m_entries)
+        if (const auto range = ExclusionRange(entry, settings))
+            excluder.Exclude(range->first, range->second, entry.loop);
+}
+
+void ExcludeOnSpeedChanges(CRsEntryArray& timeline) {
+    const std::size_t size = timeline.GetSize();
+    for (std::size_t k = 0; k + 1 < size; ++k) {
+        CRsEntry& here = timeline[k];
+        const CRsEntry& next = timeline[k + 1];
+        if (here.action == kPossible && next.action == kSpeed && here.routeMile == next.routeMile &&
+            here.time == next.time)
+            here.action = kExcluded;
+    }
+}
+
+void CalcKeyTimes(CRsDoc& doc, const CRsSettings& settings, const MessageSink& sink) {
+    BuildTimeline(doc, sink);
+    ApplyExclusions(doc, settings);
+    ExcludeOnSpeedChanges(doc.m_timeline);
+}
+
+} // namespace vr

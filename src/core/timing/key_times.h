@@ -1,0 +1,46 @@
+#pragma once
+
+#include "route/rs_doc.h"
+#include "settings/rs_settings.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+// The due time of every point of the route, and the whole-minute,
+// whole-tenth points at which a check may stand.
+namespace vr {
+
+// Receives the route's inconsistencies, one line each, in the order found.
+using MessageSink = std::function<void(const std::string&)>;
+
+// Sets every entry's time, rebuilds doc.m_timeline with the possible and
+// excluded check points, and reports what is inconsistent. Never refuses a
+// route: it reports and computes on.
+void CalcKeyTimes(CRsDoc& doc, const CRsSettings& settings, const MessageSink& sink);
+
+// The steps of CalcKeyTimes, for those who need them one at a time.
+// 1-3: times and the timeline of possibles.
+void BuildTimeline(CRsDoc& doc, const MessageSink& sink);
+// 4: the stretches where no check may stand.
+void ApplyExclusions(CRsDoc& doc, const CRsSettings& settings);
+// 5: no check on a speed change.
+void ExcludeOnSpeedChanges(CRsEntryArray& timeline);
+
+// Appends one possible check point to the timeline.
+void AddPossible(CRsEntryArray& timeline, std::int32_t time, std::int32_t loop, std::int32_t mile,
+                 std::int32_t routeMile, std::int32_t loopBase, std::int32_t speed);
+
+// The open range of route distance (lo, hi) in which the entry rules out a
+// check, or nothing for an entry that rules out none.
+std::optional<std::pair<std::int32_t, std::int32_t>> ExclusionRange(const CRsEntry& entry,
+                                                                    const CRsSettings& settings);
+
+// Walks the timeline from its start: records at or below lo are passed over,
+// the first at or above hi ends the walk (true), one of another loop inside
+// the range ends it too (false); possibles inside the range become excluded.
+bool ExcludePossibles(CRsEntryArray& timeline, std::int32_t lo, std::int32_t hi, std::int32_t loop);
+
+} // namespace vr

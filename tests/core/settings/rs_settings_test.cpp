@@ -1,0 +1,48 @@
+#include "settings/rs_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace vr {
+namespace {
+
+TEST(CRsSettings, NothingStoredGivesTheDefaults) {
+    MemorySettingsStore store;
+    CRsSettings s;
+    s.TimeOnLeft = 1;
+    s.rsfzx1 = 77;
+    s.Load(store);
+    EXPECT_EQ(s, CRsSettings{});
+    EXPECT_EQ(s.Tb3buttons, 0);
+    EXPECT_EQ(s.TimeOnLeft, 0);
+    EXPECT_EQ(s.ShowSpeeds, 1);
+    EXPECT_EQ(s.RsView, 1);
+    EXPECT_EQ(s.RcView, 1);
+    EXPECT_EQ(s.rsfz, 0);
+    EXPECT_EQ(s.rsfzx1, 10);
+    EXPECT_EQ(s.rsfzx2, 20);
+}
+
+TEST(CRsSettings, SaveAndLoadRoundTripUnderTheStoredNames) {
+    CRsSettings s{1, 1, 0, 0, 0, 1, 25, 1000};
+    MemorySettingsStore store;
+    s.Save(store);
+    EXPECT_EQ(store.values.size(), 8u);
+    EXPECT_EQ(std::get<std::int32_t>(store.values.at("rsfzx2")), 1000);
+    EXPECT_EQ(std::get<std::int32_t>(store.values.at("Tb3buttons")), 1);
+    CRsSettings loaded;
+    loaded.Load(store);
+    EXPECT_EQ(loaded, s);
+}
+
+TEST(CRsSettings, AValueOfTheWrongTypeKeepsItsDefault) {
+    MemorySettingsStore store;
+    store.values["ShowSpeeds"] = std::string("0");
+    store.values["rsfz"] = 1;
+    CRsSettings s;
+    s.Load(store);
+    EXPECT_EQ(s.ShowSpeeds, 1);
+    EXPECT_EQ(s.rsfz, 1);
+}
+
+} // namespace
+} // namespace vr
