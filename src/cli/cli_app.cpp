@@ -1,17 +1,17 @@
 #include "cli/cli_app.h"
 
 #include "cli/cli_options.h"
+#include "editing/recalculation.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route/action_vocabulary.h"
 #include "route/mile_text.h"
+#include "route/route_file.h"
 #include "route/rs_doc.h"
 #include "route/text_format.h"
 #include "route_sheet/route_sheet_export.h"
 #include "route_sheet/route_sheet_table.h"
 #include "table/export_text.h"
-#include "timing/key_times.h"
-#include "timing/route_totals.h"
 
 #include <cerrno>
 #include <cstring>
@@ -27,11 +27,11 @@ std::string OneLine(const std::string& message) {
     return ReplaceAll(message, "\n", ": ");
 }
 
-void Check(CRsDoc& doc, const std::vector<std::string>& messages, std::ostream& out) {
-    for (const std::string& message : messages)
+void Check(const Recalculation& recalc, std::ostream& out) {
+    for (const std::string& message : recalc.messages)
         out << message << '\n';
     out << '\n';
-    const RouteTotals totals = ShowTotals(doc);
+    const RouteTotals& totals = recalc.totals;
     out << "Key Time: " << totals.keyTime << '\n'
         << "End time: " << totals.endTime << '\n'
         << "Total Free Time: " << totals.totalFreeTime << '\n'
@@ -56,15 +56,10 @@ public:
         : m_options(options), m_out(out), m_err(err) {}
 
     int Run() {
-        std::ifstream file(m_options.route, std::ios::binary);
-        if (!file) {
-            m_err << "vavorazer-cli: cannot read '" << m_options.route
-                  << "': " << std::strerror(errno) << '\n';
-            return 2;
-        }
-        RsLoadResult loaded = CRsDoc::Load(file);
+        RouteFileRead loaded = ReadRouteFile(m_options.route);
         if (!loaded.doc) {
-            m_err << "vavorazer-cli: cannot read '" << m_options.route << "'\n";
+            m_err << "vavorazer-cli: cannot read '" << m_options.route << "': " << loaded.error
+                  << '\n';
             return 2;
         }
         Diagnose(loaded.diagnostics);
@@ -76,12 +71,10 @@ public:
             CRsDoc::StoreResult stored = doc.Store(text);
             Diagnose(stored.diagnostics);
         } else {
-            std::vector<std::string> messages;
-            CalcKeyTimes(doc, m_options.settings,
-                         [&messages](const std::string& line) { messages.push_back(line); });
-            if (!messages.empty())
+            const Recalculation recalc = Recalculate(doc, m_options.settings);
+            if (!recalc.messages.empty())
                 status = 1;
-            Produce(doc, messages, text);
+            Produce(doc, recalc, text);
         }
         return Emit(text.str()) ? status : 2;
     }
@@ -92,10 +85,10 @@ private:
             m_err << OneLine(message) << '\n';
     }
 
-    void Produce(CRsDoc& doc, const std::vector<std::string>& messages, std::ostream& text) {
+    void Produce(CRsDoc& doc, const Recalculation& recalc, std::ostream& text) {
         const std::string_view command = m_options.command;
         if (command == "check") {
-            Check(doc, messages, text);
+            Check(recalc, text);
         } else if (command == "timeline") {
             Timeline(doc, text);
         } else if (command == "route-sheet") {

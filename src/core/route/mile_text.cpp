@@ -16,6 +16,17 @@ std::string FormatMile(std::int32_t hundredths) {
     return PadLeft(whole, 3) + '.' + Format("%02lld", static_cast<long long>(magnitude % 100));
 }
 
+bool ScanDistance(std::string_view& text, std::int32_t& hundredths) {
+    float miles = 0.0f;
+    if (ScanFloat(text, miles) != ScanStatus::Ok)
+        return false;
+    const double scaled = static_cast<double>(miles) * 100.0 + 0.5;
+    // Far outside the range is still outside it; the test keeps the cast defined.
+    const bool inRange = scaled > -1.0 && scaled < kMaxMile + 1.0;
+    hundredths = inRange ? static_cast<std::int32_t>(scaled) : 0;
+    return inRange;
+}
+
 bool ParseTimeOfDay(std::string_view text, std::int32_t& minutes) {
     std::int32_t hours = 0;
     std::int32_t mins = 0;

@@ -22,13 +22,18 @@ void CRsDoc::DeleteContents() {
     m_timeline.RemoveAll();
 }
 
-RsLoadResult CRsDoc::Load(std::istream& in) {
+RsLoadResult CRsDoc::Load(std::istream& in, std::size_t maxBytes) {
     RsLoadResult result;
     std::string bytes;
     char chunk[1 << 14];
     while (in) {
         in.read(chunk, sizeof chunk);
-        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got > maxBytes - bytes.size()) {
+            result.tooLarge = true;
+            return result;
+        }
+        bytes.append(chunk, got);
     }
     // The stream turns a failing device into its bad state.
     if (in.bad())

@@ -2,6 +2,7 @@
 
 #include "route/rs_entry_array.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -32,7 +33,9 @@ public:
 
     // Reads a route sheet into a fresh document. The caller replaces its own
     // document only when the result holds one, so a failed read leaves it untouched.
-    static RsLoadResult Load(std::istream& in);
+    // A stream longer than maxBytes gives no document (tooLarge), so that a
+    // device without end, such as /dev/zero, cannot exhaust the memory.
+    static RsLoadResult Load(std::istream& in, std::size_t maxBytes = SIZE_MAX);
 
     struct StoreResult {
         bool ok = false;
@@ -50,6 +53,8 @@ struct RsLoadResult {
     std::optional<CRsDoc> doc;
     // The file had a bad line: the entries before it were kept.
     bool badLine = false;
+    // The stream held more than the limit; nothing was read.
+    bool tooLarge = false;
     // Messages for the user, in the order they arose.
     std::vector<std::string> diagnostics;
 };

@@ -43,18 +43,8 @@ private:
     std::size_t m_pos = 0;
 };
 
-// A mileage typed in miles: hundredths = miles * 100 + 0.5, truncated. The
-// product is taken in double precision from the single-precision value, so
-// that 1.155 (held as 1.15499997) gives 115 and 12.345 gives 1235.
 bool ScanMile(std::string_view& values, std::int32_t& hundredths) {
-    float miles = 0.0f;
-    if (ScanFloat(values, miles) != ScanStatus::Ok)
-        return false;
-    const double scaled = static_cast<double>(miles) * 100.0 + 0.5;
-    if (!(scaled > -1.0e9 && scaled < 1.0e9))
-        return false;
-    hundredths = static_cast<std::int32_t>(scaled);
-    return hundredths >= 0 && hundredths <= kMaxMile;
+    return ScanDistance(values, hundredths);
 }
 
 bool ScanWhole(std::string_view& values, std::int32_t& value, std::int32_t max) {

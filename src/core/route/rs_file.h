@@ -1,5 +1,6 @@
 #pragma once
 
+#include "route/mile_text.h"
 #include "route/rs_doc.h"
 
 #include <string>
@@ -32,7 +33,6 @@ inline constexpr const char* kMissingSpeedMessage = "Missing a speed at 0, using
 std::string FileErrorLineMessage(int line, std::string_view text);
 
 // Reader limits.
-inline constexpr std::int32_t kMaxMile = 99999;
 inline constexpr std::int32_t kMaxSpeed = 999;
 inline constexpr std::int32_t kMaxMinutes = 999;
 

@@ -1,5 +1,7 @@
 #include "settings/rs_settings.h"
 
+#include "settings/settings_table.h"
+
 #include <array>
 #include <utility>
 
@@ -26,11 +28,7 @@ constexpr std::array<std::pair<const char*, Field>, 8> kFields{{
 void CRsSettings::Load(const SettingsStore& store) {
     const CRsSettings defaults;
     for (const auto& [name, field] : kFields) {
-        const std::optional<SettingValue> value = store.Read(name);
-        if (value && std::holds_alternative<std::int32_t>(*value))
-            this->*field = std::get<std::int32_t>(*value);
-        else
-            this->*field = defaults.*field;
+        this->*field = ReadIntegerSetting(store, name, defaults.*field);
     }
 }
 

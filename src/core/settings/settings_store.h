@@ -13,6 +13,8 @@ using SettingValue = std::variant<std::int32_t, std::string>;
 
 // Where the settings live: the user's registry or config file in the program,
 // a map in tests. Failures are silent: a value that cannot be read is absent.
+// Names are relative to the "Settings" group unless they name a group of
+// their own before a slash ("Recent File List/File1").
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;

@@ -34,13 +34,26 @@ TEST(CRsSettings, SaveAndLoadRoundTripUnderTheStoredNames) {
     EXPECT_EQ(loaded, s);
 }
 
-TEST(CRsSettings, AValueOfTheWrongTypeKeepsItsDefault) {
+// A store that keeps everything as text hands integers back as text.
+TEST(CRsSettings, TextThatIsAWholeNumberReadsAsItAndOtherTextKeepsTheDefault) {
     MemorySettingsStore store;
     store.values["ShowSpeeds"] = std::string("0");
+    store.values["rsfzx1"] = std::string(" 35 ");
+    store.values["rsfzx2"] = std::string("-7");
+    store.values["RsView"] = std::string("zero");
+    store.values["RcView"] = std::string("1.5");
+    store.values["TimeOnLeft"] = std::string("");
+    store.values["Tb3buttons"] = std::string("99999999999");
     store.values["rsfz"] = 1;
     CRsSettings s;
     s.Load(store);
-    EXPECT_EQ(s.ShowSpeeds, 1);
+    EXPECT_EQ(s.ShowSpeeds, 0);
+    EXPECT_EQ(s.rsfzx1, 35);
+    EXPECT_EQ(s.rsfzx2, -7);
+    EXPECT_EQ(s.RsView, 1);
+    EXPECT_EQ(s.RcView, 1);
+    EXPECT_EQ(s.TimeOnLeft, 0);
+    EXPECT_EQ(s.Tb3buttons, 0);
     EXPECT_EQ(s.rsfz, 1);
 }
 

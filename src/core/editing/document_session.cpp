@@ -1,0 +1,79 @@
+#include "editing/document_session.h"
+
+#include "route/route_file.h"
+#include "route/rs_file.h"
+
+#include <filesystem>
+
+namespace vr {
+
+DocumentSession::DocumentSession() {
+    New();
+}
+
+void DocumentSession::SetPathName(const std::string& path) {
+    m_pathName = path;
+    m_title = std::filesystem::path(path).filename().string();
+    if (m_title.empty())
+        m_title = path;
+}
+
+void DocumentSession::New() {
+    m_doc.DeleteContents();
+    m_doc.ResetContents();
+    m_modified = false;
+    m_partlyRead = false;
+    m_hasFile = false;
+    m_pathName = kUntitled;
+    m_title = kUntitled;
+}
+
+DocumentSession::OpenResult DocumentSession::Open(const std::string& path) {
+    OpenResult result;
+    RouteFileRead read = ReadRouteFile(path);
+    if (!read.doc) {
+        result.error = std::move(read.error);
+        return result;
+    }
+    m_doc = std::move(*read.doc);
+    m_modified = false;
+    m_partlyRead = read.badLine;
+    m_hasFile = true;
+    SetPathName(path);
+    result.ok = true;
+    result.badLine = read.badLine;
+    result.diagnostics = std::move(read.diagnostics);
+    return result;
+}
+
+std::string DocumentSession::SaveBytes() const {
+    return WriteRouteSheet(m_doc);
+}
+
+std::vector<std::string> DocumentSession::Saved(const std::string& path) {
+    std::vector<std::string> messages = CleanUpEntries(m_doc.m_entries);
+    m_modified = false;
+    m_partlyRead = false;
+    m_hasFile = true;
+    SetPathName(path);
+    return messages;
+}
+
+DocumentSession::SetupValues DocumentSession::CurrentSetup() const {
+    return {m_doc.m_title1, m_doc.m_title2, m_doc.m_title3, m_doc.m_keyTime};
+}
+
+bool DocumentSession::ApplySetup(const SetupValues& values) {
+    const bool changed = values.keyTime != m_doc.m_keyTime || values.title1 != m_doc.m_title1 ||
+                         values.title2 != m_doc.m_title2 || values.title3 != m_doc.m_title3;
+    if (!changed)
+        return false;
+    m_doc.m_title1 = values.title1;
+    m_doc.m_title2 = values.title2;
+    m_doc.m_title3 = values.title3;
+    m_doc.m_keyTime = values.keyTime;
+    m_modified = true;
+    return true;
+}
+
+} // namespace vr

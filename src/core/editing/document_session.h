@@ -1,0 +1,83 @@
+#pragma once
+
+#include "route/rs_doc.h"
+
+#include <string>
+#include <vector>
+
+namespace vr {
+
+// The one document being edited, with what the file commands keep beside it:
+// its path name, title and modified flag. The operations return what happened
+// and never show anything; the program shows the messages and writes the
+// bytes.
+class DocumentSession {
+public:
+    static constexpr const char* kUntitled = "Untitled";
+
+    DocumentSession();
+
+    CRsDoc& Doc() { return m_doc; }
+    const CRsDoc& Doc() const { return m_doc; }
+
+    // "Untitled" for a route that was never saved; else the file's path.
+    const std::string& PathName() const { return m_pathName; }
+    // True when the route came from a file or was saved to one.
+    bool HasFile() const { return m_hasFile; }
+    // The file name without its folder, or "Untitled".
+    const std::string& GetDisplayTitle() const { return m_title; }
+
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    // The file was read only up to a bad line: saving over it would drop the
+    // lines after the mistake, so the program asks first.
+    bool ReadOnlyUpToBadLine() const { return m_partlyRead; }
+
+    // A new route: no titles, key time 8:00, one 18 mph speed entry; "Untitled".
+    void New();
+
+    struct OpenResult {
+        bool ok = false;
+        std::string error;                    // why the file could not be read
+        bool badLine = false;                 // read only up to a bad line
+        std::vector<std::string> diagnostics; // messages about the content, in order
+    };
+    // Reads the file. On failure the document, its name and its flag stay
+    // exactly as they were, so a later Save cannot write a reset route over
+    // the user's file.
+    OpenResult Open(const std::string& path);
+
+    // Saving in two steps, so that the bytes reach the disk whole before the
+    // document changes: first the bytes of the file, then, only when the
+    // caller has them safely on disk, Saved applies the tidy-up that follows
+    // a store (loops, order, the speed at 0.00), takes the new name and
+    // clears the modified flag. It returns the messages of the tidy-up. A
+    // failed save calls nothing, and nothing in memory changes.
+    std::string SaveBytes() const;
+    std::vector<std::string> Saved(const std::string& path);
+
+    struct SetupValues {
+        std::string title1;
+        std::string title2;
+        std::string title3;
+        std::int32_t keyTime = CRsDoc::kDefaultKeyTime;
+    };
+    SetupValues CurrentSetup() const;
+    // The document side of Setup confirmed with OK: when a title (compared
+    // exactly, case included) or the key time differs, all four are copied
+    // and the document is modified. Returns whether anything changed.
+    bool ApplySetup(const SetupValues& values);
+
+private:
+    void SetPathName(const std::string& path);
+
+    CRsDoc m_doc;
+    std::string m_pathName;
+    std::string m_title;
+    bool m_hasFile = false;
+    bool m_modified = false;
+    bool m_partlyRead = false;
+};
+
+} // namespace vr

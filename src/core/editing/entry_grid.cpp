@@ -1,0 +1,384 @@
+#include "editing/entry_grid.h"
+
+#include "editing/recalculation.h"
+#include "route/mile_text.h"
+#include "route/number_scan.h"
+#include "route/text_format.h"
+
+#include <algorithm>
+
+namespace vr {
+
+namespace {
+
+constexpr const char* kLoopWarning = "The loop must be a number from\n1 to 9";
+constexpr const char* kDistanceWarning = "The distance must be a number from\n0.00 to 999.99";
+constexpr const char* kSpeedWarning = "The speed average must be a number from 1 to 999\n";
+constexpr const char* kFreeTimeWarning = "The free time must be a number from 1 to 999\n";
+
+bool ReadInt(std::string_view text, std::int32_t& value) {
+    return ScanInt(text, value) == ScanStatus::Ok;
+}
+
+bool ReadIntInRange(std::string_view text, std::int32_t low, std::int32_t high,
+                    std::int32_t& value) {
+    return ReadInt(text, value) && value >= low && value <= high;
+}
+
+bool ReadDistance(std::string_view text, std::int32_t& hundredths) {
+    return ScanDistance(text, hundredths);
+}
+
+std::string GridMile(std::int32_t hundredths) {
+    return Format("%d.%02d", hundredths / 100, hundredths % 100);
+}
+
+std::string MinutesText(std::int32_t minutes) {
+    if (minutes < 1)
+        return Format("%d", minutes);
+    return Format(minutes == 1 ? "%2d  minute" : "%2d  minutes", minutes);
+}
+
+// The value column's text for an entry; empty for actions without a value.
+std::string ValueText(const CRsEntry& entry) {
+    switch (entry.action) {
+    case kSpeed:
+        return Format("%2d  mph", entry.speed);
+    case kFreeTime:
+    case kBreak:
+        return MinutesText(entry.minutes);
+    case kReset:
+        return GridMile(entry.resetTo) + "  miles";
+    case kNote:
+        return entry.note;
+    case kFreeZone:
+        return GridMile(entry.zoneEnd) + "  miles";
+    default:
+        return {};
+    }
+}
+
+bool HasValue(std::int32_t action) {
+    switch (action) {
+    case kSpeed:
+    case kFreeTime:
+    case kBreak:
+    case kReset:
+    case kNote:
+    case kFreeZone:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+EntryGrid::EntryGrid(DocumentSession& session) : m_session(session) {}
+
+int EntryGrid::RowCount() const {
+    return AppendRow() + 1;
+}
+
+const char* EntryGrid::HeaderText(int column) {
+    switch (column) {
+    case kGridLoop:
+        return "Loop";
+    case kGridMile:
+        return "Mile";
+    case kGridAction:
+        return "Action";
+    default:
+        return "";
+    }
+}
+
+bool EntryGrid::AllowsLoopEdit() const {
+    return LoopCount(Entries()) >= 2;
+}
+
+CRsEntry EntryGrid::NewEntryDefaults() const {
+    CRsEntry entry;
+    const CRsEntryArray& entries = Entries();
+    if (!entries.IsEmpty()) {
+        entry = entries[entries.GetSize() - 1];
+        if (entry.action == kReset0) {
+            ++entry.loop;
+            entry.mile = 0;
+        } else if (entry.action == kReset) {
+            entry.mile = entry.resetTo;
+        }
+    }
+    entry.action = kSpeed;
+    entry.speed = 18;
+    return entry;
+}
+
+CRsEntry EntryGrid::RowEntry(int row) const {
+    if (m_editRow == row)
+        return m_buffer;
+    if (IsStoredRow(row))
+        return Entries()[static_cast<std::size_t>(row)];
+    return NewEntryDefaults();
+}
+
+bool EntryGrid::IsFixedRow(int row) const {
+    return row == 0 && IsStoredRow(0);
+}
+
+std::int32_t EntryGrid::ActionOfRow(int row) const {
+    return IsFixedRow(row) ? kSpeed : RowEntry(row).action;
+}
+
+GridCellLook EntryGrid::Cell(int row, int column) const {
+    GridCellLook look;
+    if (row < 0 || row >= RowCount())
+        return look;
+    const CRsEntry entry = RowEntry(row);
+    const bool fixed = IsFixedRow(row);
+    const bool appendRow = row == AppendRow();
+    switch (column) {
+    case kGridLoop:
+        look.align = HAlign::Center;
+        look.text = fixed ? "1" : Format("%d", entry.loop);
+        look.editable = !fixed && AllowsLoopEdit();
+        look.background = look.editable ? kGridWhite : kGridLockedGrey;
+        break;
+    case kGridMile:
+        look.align = HAlign::Right;
+        look.text = fixed ? "0.00" : GridMile(entry.mile);
+        look.editable = !fixed;
+        look.background = fixed ? kGridLockedGrey : kGridWhite;
+        break;
+    case kGridAction: {
+        look.align = HAlign::Center;
+        ActionStyle(ActionOfRow(row), look.text, look.background);
+        look.editable = appendRow;
+        look.dropDown = appendRow;
+        break;
+    }
+    case kGridValue:
+        look.align = HAlign::Left;
+        if (fixed)
+            look.text = Format("%2d  mph", entry.speed);
+        else if (!appendRow || m_valueTyped)
+            look.text = ValueText(entry);
+        look.editable = fixed || HasValue(entry.action);
+        break;
+    default:
+        break;
+    }
+    return look;
+}
+
+int EntryGrid::RedirectColumn(int row, int column) const {
+    if (IsStoredRow(row) && column == kGridAction)
+        return kGridMile;
+    if (column == kGridLoop && !AllowsLoopEdit())
+        return kGridMile;
+    return column;
+}
+
+CurrentRowInfo EntryGrid::CurrentRow(int row) const {
+    CurrentRowInfo info;
+    if (!IsStoredRow(row))
+        return info;
+    const CRsEntryArray& entries = Entries();
+    const auto a = static_cast<std::size_t>(row);
+    const std::size_t n = entries.GetSize();
+    const auto samePlace = [&entries](std::size_t i, std::size_t j) {
+        return entries[i].loop == entries[j].loop && entries[i].mile == entries[j].mile;
+    };
+    info.storedEntry = true;
+    info.entryIndex = a;
+    info.routeMile = entries[a].routeMile;
+    info.canMoveUp = a >= 2 && samePlace(a, a - 1);
+    info.canMoveDown = a > 0 && a + 1 < n && samePlace(a + 1, a);
+    return info;
+}
+
+CellCheck EntryGrid::CheckCell(int row, int column, std::string_view text) const {
+    std::int32_t value = 0;
+    switch (column) {
+    case kGridLoop:
+        if (!ReadIntInRange(text, 1, 9, value))
+            return {false, kLoopWarning};
+        return {};
+    case kGridMile:
+        if (!ReadDistance(text, value))
+            return {false, kDistanceWarning};
+        return {};
+    case kGridValue:
+        break;
+    default:
+        return {};
+    }
+    switch (ActionOfRow(row)) {
+    case kSpeed:
+        if (!ReadIntInRange(text, 1, 999, value))
+            return {false, kSpeedWarning};
+        return {};
+    case kFreeTime:
+    case kBreak:
+        if (!ReadIntInRange(text, 1, 999, value))
+            return {false, kFreeTimeWarning};
+        return {};
+    case kReset:
+    case kFreeZone:
+        if (!ReadDistance(text, value))
+            return {false, kDistanceWarning};
+        return {};
+    case kReset0:
+    case kGasStop:
+    case kKnown:
+    case kStart:
+    case kNote:
+    case kEnd:
+        return {};
+    default:
+        return {false, {}};
+    }
+}
+
+void EntryGrid::BeginEdit(int row) {
+    if (m_editRow == row)
+        return;
+    m_buffer = RowEntry(row);
+    m_editRow = row;
+    m_valueTyped = false;
+}
+
+CellCheck EntryGrid::StoreCell(int row, int column, std::string_view text) {
+    if (row < 0 || row >= RowCount() || !Cell(row, column).editable)
+        return {false, {}};
+    const CellCheck check = CheckCell(row, column, text);
+    if (!check.accepted)
+        return check;
+    if (m_editRow && m_editRow != row)
+        StoreRow();
+    BeginEdit(row);
+    std::int32_t value = 0;
+    switch (column) {
+    case kGridLoop:
+        ReadInt(text, m_buffer.loop);
+        break;
+    case kGridMile:
+        ReadDistance(text, m_buffer.mile);
+        break;
+    case kGridAction:
+        ActionFromLabel(text, m_buffer.action);
+        break;
+    case kGridValue:
+        m_valueTyped = true;
+        switch (ActionOfRow(row)) {
+        case kSpeed:
+            ReadInt(text, m_buffer.speed);
+            break;
+        case kFreeTime:
+        case kBreak:
+            m_buffer.minutes = ReadInt(text, value) ? value : 0;
+            break;
+        case kReset:
+            m_buffer.resetTo = 0;
+            if (!text.empty() && ReadDistance(text, m_buffer.resetTo) && m_buffer.resetTo == 0)
+                m_buffer.action = kReset0; // a reset to 0.00 ends the loop
+            break;
+        case kNote:
+            m_buffer.note = std::string(text);
+            break;
+        case kFreeZone:
+            m_buffer.zoneEnd = 0;
+            if (!text.empty())
+                ReadDistance(text, m_buffer.zoneEnd);
+            break;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return check;
+}
+
+bool EntryGrid::StoreRow() {
+    if (!m_editRow)
+        return false;
+    const int row = *m_editRow;
+    CRsEntryArray& entries = m_session.Doc().m_entries;
+    if (IsStoredRow(row))
+        entries[static_cast<std::size_t>(row)] = m_buffer;
+    else
+        entries.Add(m_buffer);
+    CancelRow();
+    entries.SortAndLink();
+    m_session.SetModifiedFlag();
+    return true;
+}
+
+void EntryGrid::CancelRow() {
+    m_editRow.reset();
+    m_valueTyped = false;
+}
+
+std::optional<int> EntryGrid::DeleteRows(const std::vector<RowBlock>& blocks, int currentRow) {
+    CRsEntryArray& entries = m_session.Doc().m_entries;
+    const int n = AppendRow();
+    std::vector<bool> marked(static_cast<std::size_t>(n), false);
+    bool any = false;
+    for (const RowBlock& block : blocks) {
+        const int first = std::max(1, std::min(block.first, block.last));
+        const int last = std::min(n - 1, std::max(block.first, block.last));
+        for (int row = first; row <= last; ++row) {
+            marked[static_cast<std::size_t>(row)] = true;
+            any = true;
+        }
+    }
+    if (!any)
+        return std::nullopt;
+
+    // A row being edited keeps its edits when it stays, under its new number.
+    if (m_editRow) {
+        const int edited = *m_editRow;
+        if (edited < n && marked[static_cast<std::size_t>(edited)]) {
+            CancelRow();
+        } else {
+            const auto removedAbove =
+                std::count(marked.begin(), marked.begin() + std::min(edited, n), true);
+            m_editRow = edited - static_cast<int>(removedAbove);
+        }
+    }
+    // Removing the marked entries and sorting gives the same list as moving
+    // them to the end by the sort and cutting them off there.
+    for (int row = n - 1; row >= 1; --row)
+        if (marked[static_cast<std::size_t>(row)])
+            entries.RemoveAt(static_cast<std::size_t>(row));
+    entries.SortAndLink();
+    m_session.SetModifiedFlag();
+    return std::min(currentRow, AppendRow());
+}
+
+std::optional<int> EntryGrid::MoveRow(int currentRow, int direction) {
+    if (m_editRow)
+        StoreRow();
+    const int n = AppendRow();
+    const int r = currentRow + 1; // counted from 1, as the rules are written
+    int upper = 0;                // the first of the two entries exchanged
+    if (direction < 0 && r >= 3 && r <= n)
+        upper = r - 2;
+    else if (direction > 0 && r >= 2 && r < n)
+        upper = r - 1;
+    else
+        return std::nullopt;
+    CRsEntryArray& entries = m_session.Doc().m_entries;
+    CRsEntry& a = entries[static_cast<std::size_t>(upper)];
+    CRsEntry& b = entries[static_cast<std::size_t>(upper) + 1];
+    if (a.loop != b.loop || a.mile != b.mile)
+        return std::nullopt;
+    std::swap(a, b);
+    m_session.SetModifiedFlag();
+    entries.SortAndLink();
+    return currentRow + (direction < 0 ? -1 : 1);
+}
+
+} // namespace vr

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "editing/document_session.h"
+#include "route/action_vocabulary.h"
+#include "table/table.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vr {
+
+// Columns of the data-entry grid; 0 is the row-header column.
+enum EntryGridColumn : int {
+    kGridLoop = 1,
+    kGridMile = 2,
+    kGridAction = 3,
+    kGridValue = 4,
+    kGridColumnCount = 5,
+};
+
+// Widths in pixels at 96 dots per inch, row-header column first.
+inline constexpr int kGridColumnWidths[kGridColumnCount] = {25, 35, 42, 77, 98};
+inline constexpr Rgb kGridLockedGrey{0xCC, 0xCC, 0xCC};
+inline constexpr Rgb kGridWhite{0xFF, 0xFF, 0xFF};
+
+// How one cell of the grid shows.
+struct GridCellLook {
+    std::string text;
+    HAlign align = HAlign::Left;
+    Rgb background = kGridWhite;
+    bool editable = false;
+    bool dropDown = false; // a choice from the eleven action labels only
+};
+
+// What a refused value shows: a warning text, or nothing for a silent refusal.
+struct CellCheck {
+    bool accepted = true;
+    std::string warning;
+};
+
+// The current row's place for the other windows and the move buttons.
+struct CurrentRowInfo {
+    bool storedEntry = false; // false on the append row
+    std::size_t entryIndex = 0;
+    std::int32_t routeMile = 0;
+    bool canMoveUp = false;
+    bool canMoveDown = false;
+};
+
+// The rules of the data-entry grid over a document: one row per route entry
+// (row i shows entry i) and the append row after the last entry; each row is
+// edited in a row buffer, checked cell by cell, and written back to the
+// document when the user leaves it. The window shows what this says and
+// forwards what the user does.
+class EntryGrid {
+public:
+    explicit EntryGrid(DocumentSession& session);
+
+    // Entries plus the append row.
+    int RowCount() const;
+    int AppendRow() const { return static_cast<int>(Entries().GetSize()); }
+    bool IsStoredRow(int row) const { return row >= 0 && row < AppendRow(); }
+
+    GridCellLook Cell(int row, int column) const;
+    static const char* HeaderText(int column);
+
+    // Where the current cell really goes when the user moves it to (row,
+    // column): the Action cell of a stored entry, and the Loop cell while
+    // the route has a single loop, send it to the Mile cell.
+    int RedirectColumn(int row, int column) const;
+    CurrentRowInfo CurrentRow(int row) const;
+
+    // The check of a typed value; the value is not stored.
+    CellCheck CheckCell(int row, int column, std::string_view text) const;
+    // Checks the value and, when accepted, stores it into the row buffer
+    // (starting the buffer when the row was not being edited).
+    CellCheck StoreCell(int row, int column, std::string_view text);
+
+    // The row being edited, if any.
+    std::optional<int> EditedRow() const { return m_editRow; }
+    // Writes the edited row over its entry or appends it, sorts, and marks
+    // the document modified. True when the document changed.
+    bool StoreRow();
+    // Drops the row buffer's edits.
+    void CancelRow();
+
+    // An inclusive block of selected rows.
+    struct RowBlock {
+        int first = 0;
+        int last = 0;
+    };
+    // Removes the entries of the blocks, never entry 0 and never the append
+    // row. Returns the row to make current when anything was removed.
+    std::optional<int> DeleteRows(const std::vector<RowBlock>& blocks, int currentRow);
+
+    // Exchanges the entry of the current row with its neighbour (direction
+    // -1 up, +1 down) when both stand at the same loop and mile. Returns the
+    // row the entry moved to, or nothing when it did not move.
+    std::optional<int> MoveRow(int currentRow, int direction);
+
+    // The defaults of an appended entry: a copy of the last entry, moved on
+    // past a reset, as an 18 mph speed entry.
+    CRsEntry NewEntryDefaults() const;
+
+private:
+    const CRsEntryArray& Entries() const { return m_session.Doc().m_entries; }
+    // The entry a row shows: the row buffer while the row is edited.
+    CRsEntry RowEntry(int row) const;
+    void BeginEdit(int row);
+    bool AllowsLoopEdit() const;
+    // Row 0 of a route that has entries: always Loop 1, Mile 0.00, Speed.
+    bool IsFixedRow(int row) const;
+    std::int32_t ActionOfRow(int row) const;
+
+    DocumentSession& m_session;
+    std::optional<int> m_editRow;
+    CRsEntry m_buffer;
+    bool m_valueTyped = false; // the append row's value cell stays empty until typed
+};
+
+} // namespace vr

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "route/rs_doc.h"
+#include "settings/rs_settings.h"
+#include "timing/route_totals.h"
+
+#include <string>
+#include <vector>
+
+namespace vr {
+
+// What the data-entry form shows after a change: the route's messages, its
+// totals and the number of loops (which locks or frees the Loop column).
+struct Recalculation {
+    std::vector<std::string> messages;
+    RouteTotals totals;
+    int loopCount = 1;
+};
+
+// One loop, plus one for every "reset_0" entry.
+int LoopCount(const CRsEntryArray& entries);
+
+// Computes the key times and the timeline, then the totals.
+Recalculation Recalculate(CRsDoc& doc, const CRsSettings& settings);
+
+} // namespace vr

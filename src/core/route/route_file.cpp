@@ -1,0 +1,44 @@
+#include "route/route_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace vr {
+
+RouteFileRead ReadRouteFile(const std::string& path) {
+    RouteFileRead result;
+    std::error_code code;
+    const std::filesystem::file_status status = std::filesystem::status(path, code);
+    if (std::filesystem::is_directory(status)) {
+        result.error = "it is a folder, not a route sheet file";
+        return result;
+    }
+    if (std::filesystem::is_regular_file(status)) {
+        const std::uintmax_t size = std::filesystem::file_size(path, code);
+        if (!code && size > kMaxRouteFileBytes) {
+            result.error = "the file is too large for a route sheet (" + std::to_string(size) +
+                           " bytes; the limit is " + std::to_string(kMaxRouteFileBytes) + ")";
+            return result;
+        }
+    }
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        result.error = errno != 0 ? std::strerror(errno) : "the file cannot be opened";
+        return result;
+    }
+    RsLoadResult loaded = CRsDoc::Load(file, kMaxRouteFileBytes);
+    if (!loaded.doc) {
+        result.error =
+            loaded.tooLarge ? "the file is too large for a route sheet" : "the file cannot be read";
+        return result;
+    }
+    result.doc = std::move(loaded.doc);
+    result.badLine = loaded.badLine;
+    result.diagnostics = std::move(loaded.diagnostics);
+    return result;
+}
+
+} // namespace vr

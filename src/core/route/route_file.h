@@ -1,0 +1,30 @@
+#pragma once
+
+#include "route/rs_doc.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vr {
+
+// A route sheet file far larger than any real route (the largest legal one
+// is a few hundred lines) is refused before it is read.
+inline constexpr std::uintmax_t kMaxRouteFileBytes = 8u << 20;
+
+struct RouteFileRead {
+    // The document read; empty when the file could not be read at all.
+    std::optional<CRsDoc> doc;
+    // The file had a bad line: only the lines before it were read.
+    bool badLine = false;
+    // Messages for the user about the file's content, in order.
+    std::vector<std::string> diagnostics;
+    // Why the file could not be read, when doc is empty.
+    std::string error;
+};
+
+// Reads a route sheet file into a fresh document.
+RouteFileRead ReadRouteFile(const std::string& path);
+
+} // namespace vr

@@ -1,0 +1,159 @@
+#include "editing/document_session.h"
+
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace vr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DocumentSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("vr_session_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const fs::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    fs::path dir;
+    DocumentSession session;
+};
+
+TEST_F(DocumentSessionTest, NewGivesTheOneEntryUntitledRoute) {
+    session.Doc().m_title1 = "Old";
+    session.Doc().m_keyTime = 600;
+    session.SetModifiedFlag();
+    session.New();
+    const CRsDoc& doc = session.Doc();
+    EXPECT_EQ(doc.m_title1, "");
+    EXPECT_EQ(doc.m_keyTime, 480);
+    ASSERT_EQ(doc.m_entries.GetSize(), 1u);
+    EXPECT_EQ(doc.m_entries[0].action, kSpeed);
+    EXPECT_EQ(doc.m_entries[0].speed, 18);
+    EXPECT_EQ(session.PathName(), "Untitled");
+    EXPECT_EQ(session.GetDisplayTitle(), "Untitled");
+    EXPECT_FALSE(session.HasFile());
+    EXPECT_FALSE(session.IsModified());
+}
+
+TEST_F(DocumentSessionTest, OpenReadsTheFileAndTakesItsName) {
+    const std::string path = Write("route.rs", "title A\nspeed 0 24\nknown 5\n");
+    session.SetModifiedFlag();
+    const auto opened = session.Open(path);
+    ASSERT_TRUE(opened.ok);
+    EXPECT_TRUE(opened.diagnostics.empty());
+    EXPECT_EQ(session.Doc().m_title1, "A");
+    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_EQ(session.PathName(), path);
+    EXPECT_EQ(session.GetDisplayTitle(), "route.rs");
+    EXPECT_FALSE(session.IsModified());
+    EXPECT_FALSE(session.ReadOnlyUpToBadLine());
+}
+
+TEST_F(DocumentSessionTest, AFailedOpenLeavesTheDocumentAsItWas) {
+    const std::string path = Write("mine.rs", "title Mine\nspeed 0 24\n");
+    ASSERT_TRUE(session.Open(path).ok);
+    session.Doc().m_title2 = "typed";
+    session.SetModifiedFlag();
+    const CRsDoc before = session.Doc();
+
+    for (const std::string& bad : {(dir / "missing.rs").string(), dir.string()}) {
+        const auto opened = session.Open(bad);
+        EXPECT_FALSE(opened.ok) << bad;
+        EXPECT_FALSE(opened.error.empty()) << bad;
+        EXPECT_EQ(session.Doc(), before);
+        EXPECT_EQ(session.PathName(), path);
+        EXPECT_TRUE(session.IsModified());
+    }
+    const auto folder = session.Open(dir.string());
+    EXPECT_NE(folder.error.find("folder"), std::string::npos) << folder.error;
+}
+
+TEST_F(DocumentSessionTest, AFileReadUpToABadLineIsRememberedUntilSaved) {
+    const std::string path = Write("bad.rs", "speed 0 24\nknown 5\nknwon 6\nend 9\n");
+    const auto opened = session.Open(path);
+    ASSERT_TRUE(opened.ok);
+    EXPECT_TRUE(opened.badLine);
+    ASSERT_FALSE(opened.diagnostics.empty());
+    EXPECT_EQ(opened.diagnostics.front(), "Route sheet file error\nline 3 'knwon 6'");
+    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_TRUE(session.ReadOnlyUpToBadLine());
+    session.Saved(dir / "fixed.rs");
+    EXPECT_FALSE(session.ReadOnlyUpToBadLine());
+}
+
+TEST_F(DocumentSessionTest, OpeningWithoutASpeedAt0AddsOneAndStaysUnmodified) {
+    const auto opened = session.Open(Write("nospeed.rs", "known 5\n"));
+    ASSERT_TRUE(opened.ok);
+    ASSERT_EQ(opened.diagnostics.size(), 1u);
+    EXPECT_EQ(opened.diagnostics[0], "Missing a speed at 0, using 18");
+    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_FALSE(session.IsModified());
+}
+
+TEST_F(DocumentSessionTest, AZeroByteFileOpensAsAnEmptyRouteWithoutMessages) {
+    const auto opened = session.Open(Write("empty.rs", ""));
+    ASSERT_TRUE(opened.ok);
+    EXPECT_TRUE(opened.diagnostics.empty());
+    EXPECT_TRUE(session.Doc().m_entries.IsEmpty());
+    EXPECT_EQ(session.Doc().m_keyTime, 480);
+    EXPECT_FALSE(session.IsModified());
+}
+
+TEST_F(DocumentSessionTest, SaveChangesNothingUntilTheBytesAreSafe) {
+    session.Doc().m_entries.RemoveAt(0);
+    CRsEntry known;
+    known.action = kKnown;
+    known.mile = 500;
+    session.Doc().m_entries.Add(known);
+    session.SetModifiedFlag();
+    const CRsDoc before = session.Doc();
+    const std::string bytes = session.SaveBytes();
+    // The file holds the route as it is in memory, without the speed entry.
+    EXPECT_EQ(bytes, "# Tarnova Route Sheet\n   keytime   8:00\n     known   5.00\n");
+    EXPECT_EQ(session.Doc(), before);
+    EXPECT_TRUE(session.IsModified());
+
+    // Written: the tidy-up adds the speed in memory and the flag clears.
+    const auto messages = session.Saved((dir / "saved.rs").string());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Missing a speed at 0, using 18");
+    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_FALSE(session.IsModified());
+    EXPECT_TRUE(session.HasFile());
+    EXPECT_EQ(session.GetDisplayTitle(), "saved.rs");
+}
+
+TEST_F(DocumentSessionTest, SetupChangesTheDocumentOnlyWhenAValueDiffers) {
+    session.Doc().m_title1 = "Spring run";
+    DocumentSession::SetupValues values = session.CurrentSetup();
+    EXPECT_FALSE(session.ApplySetup(values));
+    EXPECT_FALSE(session.IsModified());
+
+    values.title1 = "Spring Run"; // case counts
+    EXPECT_TRUE(session.ApplySetup(values));
+    EXPECT_TRUE(session.IsModified());
+    EXPECT_EQ(session.Doc().m_title1, "Spring Run");
+
+    session.SetModifiedFlag(false);
+    values.keyTime = 425;
+    EXPECT_TRUE(session.ApplySetup(values));
+    EXPECT_EQ(session.Doc().m_keyTime, 425);
+    EXPECT_TRUE(session.IsModified());
+}
+
+} // namespace
+} // namespace vr

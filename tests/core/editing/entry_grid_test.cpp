@@ -1,0 +1,348 @@
+#include "editing/entry_grid.h"
+
+#include "route/rs_file.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+namespace vr {
+namespace {
+
+constexpr const char* kSpeedWarning = "The speed average must be a number from 1 to 999\n";
+constexpr const char* kDistanceWarning = "The distance must be a number from\n0.00 to 999.99";
+constexpr const char* kLoopWarning = "The loop must be a number from\n1 to 9";
+constexpr const char* kFreeTimeWarning = "The free time must be a number from 1 to 999\n";
+
+class EntryGridTest : public ::testing::Test {
+protected:
+    void Load(const std::string& text) {
+        session.Doc() = test::DocFromText(text);
+        session.SetModifiedFlag(false);
+    }
+
+    // Types into a cell and expects it taken.
+    void Type(int row, int column, const std::string& text) {
+        const CellCheck check = grid.StoreCell(row, column, text);
+        ASSERT_TRUE(check.accepted) << "row " << row << " column " << column << ": " << text;
+    }
+    // Types into a cell and expects the warning.
+    void Refused(int row, int column, const std::string& text, const std::string& warning) {
+        const auto before = session.Doc().m_entries;
+        const auto edited = grid.EditedRow();
+        const CellCheck check = grid.StoreCell(row, column, text);
+        EXPECT_FALSE(check.accepted) << text;
+        EXPECT_EQ(check.warning, warning) << text;
+        EXPECT_EQ(session.Doc().m_entries, before);
+        EXPECT_EQ(grid.EditedRow(), edited);
+    }
+    // Fills the append row and leaves it.
+    void Append(const std::string& label, const std::string& mile, const std::string& value = {}) {
+        const int row = grid.AppendRow();
+        Type(row, kGridAction, label);
+        Type(row, kGridMile, mile);
+        if (!value.empty())
+            Type(row, kGridValue, value);
+        ASSERT_TRUE(grid.StoreRow());
+    }
+    std::string Text(int row, int column) const { return grid.Cell(row, column).text; }
+
+    DocumentSession session;
+    EntryGrid grid{session};
+};
+
+TEST_F(EntryGridTest, ARouteTypedCellByCellSavesAsTheSameRouteWrittenByHand) {
+    session.ApplySetup({"Practice Loop", "", "", 9 * 60});
+    Refused(0, kGridValue, "0", kSpeedWarning);
+    Type(0, kGridValue, "20");
+    EXPECT_TRUE(grid.StoreRow());
+    EXPECT_EQ(Text(0, kGridValue), "20  mph");
+
+    Append("Start", "0");
+    Append("Note", "2.50", "Gate - close it behind you");
+    const int row = grid.AppendRow();
+    Type(row, kGridAction, "Free Time");
+    Type(row, kGridMile, "5");
+    Refused(row, kGridValue, "abc", kFreeTimeWarning);
+    Refused(row, kGridValue, "1000", kFreeTimeWarning);
+    Type(row, kGridValue, "2");
+    ASSERT_TRUE(grid.StoreRow());
+    Append("Speed", "6", "30");
+    Append("Reset To", "8", "9");
+    Refused(grid.AppendRow(), kGridMile, "1000", kDistanceWarning);
+    Append("Known", "10");
+    Append("End", "10.5");
+
+    EXPECT_TRUE(session.IsModified());
+    EXPECT_EQ(session.SaveBytes(), test::ReadFile(test::Sample("practice_loop.rs")));
+}
+
+TEST_F(EntryGridTest, RowsShowTheirEntriesWithTheFixedFirstRowAndTheAppendRow) {
+    Load("speed 0 24\nfree_time 1 1\nbreak 2 5\nfree_time 3 0\nreset 4 12.5\nnote 5 Gate\n"
+         "free_zone 6 8.25\ngas_stop 7\nknown 8\nstart 9\nend 10\n");
+    ASSERT_EQ(grid.RowCount(), 12);
+    EXPECT_EQ(grid.AppendRow(), 11);
+    const char* values[] = {"24  mph",
+                            " 1  minute",
+                            " 5  minutes",
+                            "0",
+                            "12.50  miles",
+                            "Gate",
+                            "8.25  miles",
+                            "",
+                            "",
+                            "",
+                            ""};
+    for (int row = 0; row < 11; ++row)
+        EXPECT_EQ(Text(row, kGridValue), values[row]) << row;
+
+    const GridCellLook loop0 = grid.Cell(0, kGridLoop);
+    const GridCellLook mile0 = grid.Cell(0, kGridMile);
+    EXPECT_EQ(loop0.text, "1");
+    EXPECT_EQ(mile0.text, "0.00");
+    EXPECT_FALSE(loop0.editable || mile0.editable);
+    EXPECT_EQ(loop0.background, kGridLockedGrey);
+    EXPECT_EQ(mile0.background, kGridLockedGrey);
+    EXPECT_EQ(Text(0, kGridAction), "Speed");
+    EXPECT_TRUE(grid.Cell(0, kGridValue).editable);
+
+    EXPECT_EQ(Text(4, kGridMile), "4.00");
+    EXPECT_EQ(grid.Cell(4, kGridMile).align, HAlign::Right);
+    const GridCellLook reset = grid.Cell(4, kGridAction);
+    EXPECT_EQ(reset.text, "Reset To");
+    EXPECT_EQ(reset.background, (Rgb{0xFF, 0xCC, 0xCC}));
+    EXPECT_FALSE(reset.editable);
+    EXPECT_FALSE(grid.Cell(7, kGridValue).editable); // a gas stop has no value
+
+    // One loop: the Loop column is locked on grey.
+    EXPECT_FALSE(grid.Cell(3, kGridLoop).editable);
+    EXPECT_EQ(grid.Cell(3, kGridLoop).background, kGridLockedGrey);
+
+    // The append row starts after the last entry, as a speed entry.
+    const GridCellLook action = grid.Cell(11, kGridAction);
+    EXPECT_TRUE(action.dropDown && action.editable);
+    EXPECT_EQ(action.text, "Speed");
+    EXPECT_EQ(Text(11, kGridMile), "10.00");
+    EXPECT_EQ(Text(11, kGridValue), "");
+}
+
+TEST_F(EntryGridTest, TheLoopColumnOpensWithASecondLoop) {
+    Load("speed 0 24\nreset_0 10\nspeed 0 30\n");
+    EXPECT_TRUE(grid.Cell(2, kGridLoop).editable);
+    EXPECT_EQ(grid.Cell(2, kGridLoop).background, kGridWhite);
+    EXPECT_EQ(Text(2, kGridLoop), "2");
+    EXPECT_FALSE(grid.Cell(0, kGridLoop).editable);
+    EXPECT_EQ(grid.RedirectColumn(2, kGridLoop), kGridLoop);
+    Refused(2, kGridLoop, "10", kLoopWarning);
+    Refused(2, kGridLoop, "0", kLoopWarning);
+    Refused(2, kGridLoop, "x", kLoopWarning);
+    Type(2, kGridLoop, "3");
+    ASSERT_TRUE(grid.StoreRow());
+    EXPECT_EQ(session.Doc().m_entries[2].loop, 3);
+}
+
+TEST_F(EntryGridTest, TheCurrentCellSkipsTheActionOfStoredRowsAndTheLockedLoopColumn) {
+    Load("speed 0 24\nknown 5\n");
+    EXPECT_EQ(grid.RedirectColumn(1, kGridAction), kGridMile);
+    EXPECT_EQ(grid.RedirectColumn(1, kGridLoop), kGridMile);
+    EXPECT_EQ(grid.RedirectColumn(1, kGridValue), kGridValue);
+    EXPECT_EQ(grid.RedirectColumn(2, kGridAction), kGridAction); // the append row's choice
+    EXPECT_EQ(grid.RedirectColumn(2, kGridLoop), kGridMile);
+}
+
+TEST_F(EntryGridTest, DistancesReadAsTheFileReadsThem) {
+    Load("speed 0 24\nknown 5\n");
+    struct Case {
+        const char* text;
+        bool accepted;
+        std::int32_t hundredths;
+    };
+    const Case cases[] = {
+        {"999.99", true, 99999}, {"999.995", true, 99999}, {"1.155", true, 115},
+        {"2.675", true, 267},    {"-0.006", true, 0},      {" 3.5km", true, 350},
+        {"1000", false, 0},      {"abc", false, 0},        {"", false, 0},
+        {"-1", false, 0},        {"1e30", false, 0},       {"nan", false, 0},
+    };
+    for (const Case& c : cases) {
+        const CellCheck check = grid.StoreCell(1, kGridMile, c.text);
+        EXPECT_EQ(check.accepted, c.accepted) << c.text;
+        if (c.accepted) {
+            grid.StoreRow();
+            EXPECT_EQ(session.Doc().m_entries[1].mile, c.hundredths) << c.text;
+        } else {
+            EXPECT_EQ(check.warning, kDistanceWarning) << c.text;
+        }
+    }
+}
+
+TEST_F(EntryGridTest, TheFirstRowTakesOnlyASpeedFrom1To999AndIsNeverDeleted) {
+    Load("speed 0 24\nknown 5\n");
+    Refused(0, kGridValue, "0", kSpeedWarning);
+    Refused(0, kGridValue, "1000", kSpeedWarning);
+    EXPECT_FALSE(grid.StoreCell(0, kGridMile, "3").accepted);
+    EXPECT_FALSE(grid.StoreCell(0, kGridLoop, "1").accepted);
+    Type(0, kGridValue, "999");
+    grid.StoreRow();
+    EXPECT_EQ(session.Doc().m_entries[0].speed, 999);
+
+    session.SetModifiedFlag(false);
+    EXPECT_FALSE(grid.DeleteRows({{0, 0}}, 0));
+    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_FALSE(session.IsModified());
+}
+
+TEST_F(EntryGridTest, AResetToZeroEndsTheLoopAndTheNextRowStartsTheNextLoop) {
+    Load("speed 0 24\n");
+    const int row = grid.AppendRow();
+    Type(row, kGridAction, "Reset To");
+    Type(row, kGridMile, "22.10");
+    Type(row, kGridValue, "0");
+    EXPECT_EQ(Text(row, kGridAction), "Reset to 0");
+    ASSERT_TRUE(grid.StoreRow());
+    EXPECT_EQ(session.Doc().m_entries[1].action, kReset0);
+    EXPECT_EQ(Text(2, kGridLoop), "2");
+    EXPECT_EQ(Text(2, kGridMile), "0.00");
+    EXPECT_EQ(Text(2, kGridAction), "Speed");
+}
+
+TEST_F(EntryGridTest, AfterAResetTheAppendRowStartsAtItsTarget) {
+    Load("speed 0 24\nreset 10 12.5\n");
+    const CRsEntry next = grid.NewEntryDefaults();
+    EXPECT_EQ(next.mile, 1250);
+    EXPECT_EQ(next.action, kSpeed);
+    EXPECT_EQ(next.speed, 18);
+    EXPECT_EQ(Text(2, kGridMile), "12.50");
+}
+
+TEST_F(EntryGridTest, ValueChecksFollowTheRowsAction) {
+    Load("speed 0 24\nreset 4 12.5\nfree_zone 6 8\nnote 7 x\nknown 8\nbreak 9 5\n");
+    Refused(1, kGridValue, "1000", kDistanceWarning);
+    Refused(2, kGridValue, "x", kDistanceWarning);
+    Refused(5, kGridValue, "0", kFreeTimeWarning);
+    EXPECT_TRUE(grid.CheckCell(3, kGridValue, "anything at all").accepted);
+    EXPECT_TRUE(grid.CheckCell(4, kGridValue, "anything").accepted);
+    Type(3, kGridValue, "Water crossing");
+    grid.StoreRow();
+    EXPECT_EQ(session.Doc().m_entries[3].note, "Water crossing");
+    // A label that is not in the list is refused without a word.
+    session.Doc().m_entries[4].action = kPossible;
+    const CellCheck check = grid.CheckCell(4, kGridValue, "1");
+    EXPECT_FALSE(check.accepted);
+    EXPECT_EQ(check.warning, "");
+}
+
+TEST_F(EntryGridTest, EditsStayInTheRowBufferUntilTheRowIsLeftOrDropped) {
+    Load("speed 0 24\nknown 5\n");
+    Type(1, kGridMile, "6");
+    EXPECT_EQ(Text(1, kGridMile), "6.00");
+    EXPECT_EQ(session.Doc().m_entries[1].mile, 500);
+    EXPECT_FALSE(session.IsModified());
+    grid.CancelRow();
+    EXPECT_EQ(Text(1, kGridMile), "5.00");
+    EXPECT_FALSE(grid.StoreRow());
+
+    // Typing into another row stores the one being edited first.
+    Type(1, kGridMile, "7");
+    Type(0, kGridValue, "30");
+    EXPECT_EQ(session.Doc().m_entries[1].mile, 700);
+    EXPECT_TRUE(session.IsModified());
+}
+
+TEST_F(EntryGridTest, AStoredRowIsSortedIntoPlace) {
+    Load("speed 0 24\nknown 5\nend 9\n");
+    Type(2, kGridMile, "1");
+    ASSERT_TRUE(grid.StoreRow());
+    const CRsEntryArray& entries = session.Doc().m_entries;
+    EXPECT_EQ(entries[1].action, kEnd);
+    EXPECT_EQ(entries[1].mile, 100);
+    EXPECT_EQ(entries[2].action, kKnown);
+}
+
+TEST_F(EntryGridTest, MoveButtonsOnlyReorderEntriesThatShareAPlace) {
+    Load("speed 0 24\nnote 0 a\nnote 0 b\nknown 5\n");
+    struct Case {
+        int row;
+        bool up;
+        bool down;
+    };
+    // Entry 0 never moves, entry 1 never moves up, the append row has neither.
+    const Case cases[] = {{0, false, false},
+                          {1, false, true},
+                          {2, true, false},
+                          {3, false, false},
+                          {4, false, false}};
+    for (const Case& c : cases) {
+        const CurrentRowInfo info = grid.CurrentRow(c.row);
+        EXPECT_EQ(info.canMoveUp, c.up) << c.row;
+        EXPECT_EQ(info.canMoveDown, c.down) << c.row;
+    }
+    EXPECT_FALSE(grid.CurrentRow(4).storedEntry);
+    EXPECT_EQ(grid.CurrentRow(3).routeMile, 500);
+    EXPECT_EQ(grid.CurrentRow(3).entryIndex, 3u);
+
+    EXPECT_FALSE(grid.MoveRow(1, -1)); // would move entry 1 above entry 0
+    EXPECT_FALSE(grid.MoveRow(2, +1)); // would move the note past the known
+    EXPECT_FALSE(session.IsModified());
+    EXPECT_EQ(grid.MoveRow(2, -1), 1);
+    EXPECT_EQ(session.Doc().m_entries[1].note, "b");
+    EXPECT_EQ(session.Doc().m_entries[2].note, "a");
+    EXPECT_TRUE(session.IsModified());
+    session.Doc().m_entries.SortAndLink(); // the order survives later sorts
+    EXPECT_EQ(session.Doc().m_entries[1].note, "b");
+    EXPECT_EQ(grid.MoveRow(1, +1), 2);
+    EXPECT_EQ(session.Doc().m_entries[1].note, "a");
+}
+
+TEST_F(EntryGridTest, DeletingBlocksOfRowsSparesTheFirstRowAndKeepsTheCurrentRow) {
+    Load("speed 0 24\nknown 1\nknown 2\nknown 3\nknown 4\nknown 5\n");
+    const auto deleted = grid.DeleteRows({{0, 1}, {3, 3}}, 2);
+    ASSERT_TRUE(deleted);
+    EXPECT_EQ(*deleted, 2);
+    const CRsEntryArray& entries = session.Doc().m_entries;
+    ASSERT_EQ(entries.GetSize(), 4u);
+    EXPECT_EQ(entries[0].action, kSpeed);
+    EXPECT_EQ(entries[1].mile, 200);
+    EXPECT_EQ(entries[2].mile, 400);
+    EXPECT_TRUE(session.IsModified());
+
+    // Deleting up to the end puts the current row on the append row;
+    // the append row itself is not an entry.
+    const auto tail = grid.DeleteRows({{2, 9}}, 3);
+    ASSERT_TRUE(tail);
+    EXPECT_EQ(*tail, 2);
+    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_FALSE(grid.DeleteRows({{2, 2}}, 2));
+}
+
+TEST_F(EntryGridTest, DeletingKeepsTheEditsOfARowThatStays) {
+    Load("speed 0 24\nknown 1\nknown 2\nknown 3\n");
+    Type(3, kGridMile, "3.5");
+    grid.DeleteRows({{1, 1}}, 1);
+    ASSERT_EQ(grid.EditedRow(), 2);
+    EXPECT_EQ(Text(2, kGridMile), "3.50");
+    grid.StoreRow();
+    EXPECT_EQ(session.Doc().m_entries[2].mile, 350);
+
+    Type(2, kGridMile, "9");
+    grid.DeleteRows({{2, 2}}, 2);
+    EXPECT_FALSE(grid.EditedRow());
+}
+
+TEST_F(EntryGridTest, AnEmptyRouteShowsOnlyTheAppendRowAndTakesAFirstEntry) {
+    session.Doc().DeleteContents(); // a file of zero bytes
+    EXPECT_EQ(grid.RowCount(), 1);
+    for (int column = kGridLoop; column < kGridColumnCount; ++column)
+        (void)grid.Cell(0, column);
+    EXPECT_EQ(Text(0, kGridAction), "Speed");
+    EXPECT_EQ(Text(0, kGridMile), "0.00");
+    EXPECT_FALSE(grid.CurrentRow(0).storedEntry);
+    EXPECT_FALSE(grid.MoveRow(0, -1));
+    EXPECT_FALSE(grid.DeleteRows({{0, 5}}, 0));
+    Type(0, kGridValue, "20");
+    ASSERT_TRUE(grid.StoreRow());
+    ASSERT_EQ(session.Doc().m_entries.GetSize(), 1u);
+    EXPECT_EQ(session.Doc().m_entries[0].speed, 20);
+    EXPECT_EQ(grid.RowCount(), 2);
+}
+
+} // namespace
+} // namespace vr

@@ -1,0 +1,74 @@
+#include "editing/recalculation.h"
+#include "editing/setup_values.h"
+
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+namespace vr {
+namespace {
+
+TEST(SetupValues, KeyTimeShowsWithWidthThreeAndReadsBackOrRefuses) {
+    EXPECT_EQ(FormatKeyTimeField(480), "  8:00");
+    EXPECT_EQ(FormatKeyTimeField(1439), " 23:59");
+    std::int32_t minutes = 480;
+    EXPECT_TRUE(ReadKeyTimeField("7:5", minutes));
+    EXPECT_EQ(minutes, 425);
+    for (const char* bad : {"24:00", "8:60", "8.00", "", "8", "-1:00"}) {
+        minutes = 480;
+        EXPECT_FALSE(ReadKeyTimeField(bad, minutes)) << bad;
+        EXPECT_EQ(minutes, 480) << bad;
+    }
+    EXPECT_EQ(KeyTimeProblemMessage("8.00"), "keytime problem\n'8.00'");
+}
+
+TEST(SetupValues, ZoneDistancesShowAsMilesAndReadBackInHundredths) {
+    EXPECT_EQ(FormatZoneField(10), "0.1");
+    EXPECT_EQ(FormatZoneField(20), "0.2");
+    EXPECT_EQ(FormatZoneField(1000), "10");
+    struct Case {
+        const char* text;
+        bool ok;
+        std::int32_t hundredths;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"0.25", true, 25, ""},
+        {"0.015", true, 1, ""}, // held just below 0.015
+        {"10", true, 1000, ""},
+        {" 0.01 ", true, 1, ""},
+        {"0.005", false, 0, "Please enter a number between 0.01 and 10."},
+        {"10.5", false, 0, "Please enter a number between 0.01 and 10."},
+        {"0", false, 0, "Please enter a number between 0.01 and 10."},
+        {"abc", false, 0, "Please enter a number."},
+        {"0.2 miles", false, 0, "Please enter a number."},
+        {"", false, 0, "Please enter a number."},
+    };
+    for (const Case& c : cases) {
+        const ZoneRead read = ReadZoneField(c.text);
+        EXPECT_EQ(read.ok, c.ok) << c.text;
+        EXPECT_EQ(read.message, c.message) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(read.hundredths, c.hundredths) << c.text;
+        }
+    }
+}
+
+TEST(Recalculate, GivesMessagesTotalsAndTheLoopCount) {
+    CRsDoc doc = test::DocFromText(test::ReadFile(test::Sample("spring_trail_run.rs")));
+    const Recalculation recalc = Recalculate(doc, CRsSettings{});
+    EXPECT_EQ(recalc.loopCount, 2);
+    EXPECT_EQ(recalc.totals.keyTime, " 8:30");
+    EXPECT_FALSE(recalc.totals.endTime.empty());
+    EXPECT_FALSE(doc.m_timeline.IsEmpty());
+
+    CRsDoc single = test::DocFromText("speed 0 18\n");
+    const Recalculation one = Recalculate(single, CRsSettings{});
+    EXPECT_EQ(one.loopCount, 1);
+    EXPECT_EQ(one.totals.endTime, "");
+    EXPECT_EQ(one.totals.totalFreeTime, "0");
+    EXPECT_EQ(one.totals.totalResets, "0.00");
+}
+
+} // namespace
+} // namespace vr
