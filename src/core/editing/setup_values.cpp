@@ -51,4 +51,51 @@ ZoneRead ReadZoneField(std::string_view text) {
     return read;
 }
 
+SetupFields SetupFieldsFor(const DocumentSession::SetupValues& values,
+                           const CRsSettings& settings) {
+    SetupFields fields;
+    fields.title1 = values.title1;
+    fields.title2 = values.title2;
+    fields.title3 = values.title3;
+    fields.keyTime = FormatKeyTimeField(values.keyTime);
+    fields.timeOnLeft = settings.TimeOnLeft != 0;
+    fields.showSpeeds = settings.ShowSpeeds != 0;
+    fields.freeZoneAroundResets = settings.rsfz != 0;
+    fields.milesBefore = FormatZoneField(settings.rsfzx1);
+    fields.milesAfter = FormatZoneField(settings.rsfzx2);
+    return fields;
+}
+
+SetupRead ReadSetupFields(const SetupFields& fields, const CRsSettings& current) {
+    SetupRead read;
+    read.settings = current;
+    read.values.title1 = fields.title1;
+    read.values.title2 = fields.title2;
+    read.values.title3 = fields.title3;
+    read.settings.TimeOnLeft = fields.timeOnLeft ? 1 : 0;
+    read.settings.ShowSpeeds = fields.showSpeeds ? 1 : 0;
+    const ZoneRead before = ReadZoneField(fields.milesBefore);
+    if (!before.ok) {
+        read.failed = SetupField::MilesBefore;
+        read.message = before.message;
+        return read;
+    }
+    read.settings.rsfzx1 = before.hundredths;
+    const ZoneRead after = ReadZoneField(fields.milesAfter);
+    if (!after.ok) {
+        read.failed = SetupField::MilesAfter;
+        read.message = after.message;
+        return read;
+    }
+    read.settings.rsfzx2 = after.hundredths;
+    read.settings.rsfz = fields.freeZoneAroundResets ? 1 : 0;
+    if (!ReadKeyTimeField(fields.keyTime, read.values.keyTime)) {
+        read.failed = SetupField::KeyTime;
+        read.message = KeyTimeProblemMessage(fields.keyTime);
+        return read;
+    }
+    read.ok = true;
+    return read;
+}
+
 } // namespace vr

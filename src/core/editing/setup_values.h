@@ -1,5 +1,8 @@
 #pragma once
 
+#include "editing/document_session.h"
+#include "settings/rs_settings.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,5 +35,37 @@ struct ZoneRead {
 // 10; it is held in single precision and converted as miles * 100 + 0.5,
 // truncated, so 0.25 gives 25 and 0.015 gives 1.
 ZoneRead ReadZoneField(std::string_view text);
+
+// What the Setup dialog's fields hold, as text and check states.
+struct SetupFields {
+    std::string title1;
+    std::string title2;
+    std::string title3;
+    std::string keyTime;
+    bool timeOnLeft = false;
+    bool showSpeeds = true;
+    bool freeZoneAroundResets = false;
+    std::string milesBefore;
+    std::string milesAfter;
+};
+
+enum class SetupField { None, MilesBefore, MilesAfter, KeyTime };
+
+// The fields of a document and its settings, as the dialog opens.
+SetupFields SetupFieldsFor(const DocumentSession::SetupValues& values, const CRsSettings& settings);
+
+struct SetupRead {
+    bool ok = false;
+    SetupField failed = SetupField::None; // the field to go back to
+    std::string message;                  // what to tell the user
+    DocumentSession::SetupValues values;
+    CRsSettings settings;
+};
+// Reads every field back, in the dialog's order (titles, check boxes, miles
+// before, miles after, key time); the first that does not read stops it.
+// Only a read that is ok may be applied or saved: a partly read dialog
+// would save a mix of old and new values although it stays open.
+// Distances are read and checked even while their fields are disabled.
+SetupRead ReadSetupFields(const SetupFields& fields, const CRsSettings& current);
 
 } // namespace vr

@@ -54,6 +54,50 @@ TEST(SetupValues, ZoneDistancesShowAsMilesAndReadBackInHundredths) {
     }
 }
 
+TEST(SetupValues, TheDialogReadsBackWholeOrNotAtAll) {
+    CRsSettings stored;
+    stored.rsfzx1 = 10;
+    stored.rsfzx2 = 20;
+    stored.RsView = 0; // not the dialog's: kept
+    SetupFields fields = SetupFieldsFor({"A", "B", "C", 480}, stored);
+    EXPECT_EQ(fields.keyTime, "  8:00");
+    EXPECT_EQ(fields.milesBefore, "0.1");
+    EXPECT_EQ(fields.milesAfter, "0.2");
+    EXPECT_FALSE(fields.timeOnLeft);
+    EXPECT_TRUE(fields.showSpeeds);
+
+    fields.title1 = "Spring";
+    fields.timeOnLeft = true;
+    fields.freeZoneAroundResets = true;
+    fields.milesBefore = "0.25";
+    fields.keyTime = "7:5";
+    const SetupRead good = ReadSetupFields(fields, stored);
+    ASSERT_TRUE(good.ok);
+    EXPECT_EQ(good.values.title1, "Spring");
+    EXPECT_EQ(good.values.keyTime, 425);
+    EXPECT_EQ(good.settings.TimeOnLeft, 1);
+    EXPECT_EQ(good.settings.rsfz, 1);
+    EXPECT_EQ(good.settings.rsfzx1, 25);
+    EXPECT_EQ(good.settings.rsfzx2, 20);
+    EXPECT_EQ(good.settings.RsView, 0);
+
+    // A bad key time after good distances: nothing is to be saved.
+    fields.keyTime = "24:00";
+    const SetupRead badTime = ReadSetupFields(fields, stored);
+    EXPECT_FALSE(badTime.ok);
+    EXPECT_EQ(badTime.failed, SetupField::KeyTime);
+    EXPECT_EQ(badTime.message, "keytime problem\n'24:00'");
+
+    // Disabled distance fields are still checked.
+    fields.keyTime = "8:00";
+    fields.freeZoneAroundResets = false;
+    fields.milesAfter = "0.005";
+    const SetupRead badAfter = ReadSetupFields(fields, stored);
+    EXPECT_FALSE(badAfter.ok);
+    EXPECT_EQ(badAfter.failed, SetupField::MilesAfter);
+    EXPECT_EQ(badAfter.message, "Please enter a number between 0.01 and 10.");
+}
+
 TEST(Recalculate, GivesMessagesTotalsAndTheLoopCount) {
     CRsDoc doc = test::DocFromText(test::ReadFile(test::Sample("spring_trail_run.rs")));
     const Recalculation recalc = Recalculate(doc, CRsSettings{});
