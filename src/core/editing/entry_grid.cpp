@@ -179,6 +179,14 @@ int EntryGrid::RedirectColumn(int row, int column) const {
     return column;
 }
 
+int EntryGrid::StepColumn(int row, int fromColumn, int column) const {
+    const int step = column > fromColumn ? 1 : -1;
+    for (int c = column; c >= kGridLoop && c < kGridColumnCount; c += step)
+        if (RedirectColumn(row, c) == c)
+            return c;
+    return fromColumn;
+}
+
 CurrentRowInfo EntryGrid::CurrentRow(int row) const {
     CurrentRowInfo info;
     if (!IsStoredRow(row))

@@ -71,6 +71,10 @@ public:
     // column): the Action cell of a stored entry, and the Loop cell while
     // the route has a single loop, send it to the Mile cell.
     int RedirectColumn(int row, int column) const;
+    // A keyboard move from fromColumn to column of the same row steps over
+    // a cell the current cell may not take, on in the direction of the move
+    // (Mile, Right: the value of a stored row); at the edge it stays where it was.
+    int StepColumn(int row, int fromColumn, int column) const;
     CurrentRowInfo CurrentRow(int row) const;
 
     // The check of a typed value; the value is not stored.

@@ -147,6 +147,11 @@ TEST_F(EntryGridTest, TheCurrentCellSkipsTheActionOfStoredRowsAndTheLockedLoopCo
     EXPECT_EQ(grid.RedirectColumn(1, kGridValue), kGridValue);
     EXPECT_EQ(grid.RedirectColumn(2, kGridAction), kGridAction); // the append row's choice
     EXPECT_EQ(grid.RedirectColumn(2, kGridLoop), kGridMile);
+    // The keyboard steps over them in the direction of the move.
+    EXPECT_EQ(grid.StepColumn(1, kGridMile, kGridAction), kGridValue);
+    EXPECT_EQ(grid.StepColumn(1, kGridValue, kGridAction), kGridMile);
+    EXPECT_EQ(grid.StepColumn(1, kGridMile, kGridLoop), kGridMile);
+    EXPECT_EQ(grid.StepColumn(2, kGridMile, kGridAction), kGridAction);
 }
 
 TEST_F(EntryGridTest, DistancesReadAsTheFileReadsThem) {

@@ -1,0 +1,171 @@
+#include "gui/app/document_commands.h"
+
+#include "gui/app/app_context.h"
+#include "gui/shell/latin1.h"
+#include "gui/shell/prompts.h"
+#include "gui/shell/rs_messages.h"
+#include "settings/settings_table.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vr {
+
+DocumentCommands::DocumentCommands(AppContext& app, std::function<QWidget*()> parent,
+                                   std::function<bool()> commitEdits, QObject* owner)
+    : QObject(owner), m_app(app), m_parent(std::move(parent)),
+      m_commitEdits(std::move(commitEdits)) {}
+
+QString DocumentCommands::FileFilter() {
+    return tr("Route Sheet (*.rs);;All Files (*)");
+}
+
+void DocumentCommands::ShowDiagnostics(const std::vector<std::string>& diagnostics) {
+    if (diagnostics.empty())
+        return;
+    QStringList lines;
+    for (const std::string& message : diagnostics)
+        lines << FromLatin1(message);
+    Prompts::Warning(m_parent(), lines.join(QStringLiteral("\n\n")));
+}
+
+bool DocumentCommands::SaveModified() {
+    if (!m_commitEdits())
+        return false;
+    if (!m_app.session.IsModified())
+        return true;
+    const QString name = QString::fromStdString(m_app.session.GetDisplayTitle());
+    const auto answer = Prompts::Question(m_parent(), tr("Save changes to %1?").arg(name),
+                                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                          QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return Save();
+    return answer == QMessageBox::No;
+}
+
+void DocumentCommands::New() {
+    if (!SaveModified())
+        return;
+    m_app.session.New();
+    emit documentReplaced();
+    m_app.directory.Post(kGroupMainFrameNew, WM_RS_NEWDOC);
+    m_app.directory.Post(kGroupForm, WM_RS_RECALC);
+}
+
+bool DocumentCommands::Open(const QString& path) {
+    if (!SaveModified())
+        return false;
+    const QString full = QFileInfo(path).absoluteFilePath();
+    const DocumentSession::OpenResult opened = m_app.session.Open(full.toStdString());
+    if (!opened.ok) {
+        Prompts::Warning(m_parent(), tr("Cannot open \u201C%1\u201D:\n%2")
+                                         .arg(QDir::toNativeSeparators(full),
+                                              QString::fromStdString(opened.error)));
+        m_app.recent.Remove(full.toStdString());
+        m_app.recent.Save(m_app.store);
+        emit recentFilesChanged();
+        return false;
+    }
+    m_app.recent.Add(full.toStdString());
+    m_app.recent.Save(m_app.store);
+    emit recentFilesChanged();
+    emit documentReplaced();
+    ShowDiagnostics(opened.diagnostics);
+    m_app.directory.Post(kGroupMainFrame, WM_RS_REFRESH);
+    m_app.directory.Post(kGroupForm, WM_RS_RECALC);
+    return true;
+}
+
+void DocumentCommands::OpenWithDialog() {
+    // The very first File Open of a user starts in the "samples" folder of
+    // the current directory, if there is one.
+    const bool first = ReadIntegerSetting(m_app.store, kFirstOpenSetting, 1) != 0;
+    m_app.store.Write(kFirstOpenSetting, SettingValue{0});
+    QString start;
+    if (first) {
+        const QDir samples(QDir::current().filePath(QStringLiteral("samples")));
+        if (samples.exists() && QFileInfo(samples.path()).isReadable())
+            start = samples.path();
+    }
+    const QString path = Prompts::OpenFileName(m_parent(), tr("Open"), start, FileFilter());
+    if (!path.isEmpty())
+        Open(path);
+}
+
+bool DocumentCommands::Save() {
+    if (!m_commitEdits())
+        return false;
+    if (!m_app.session.HasFile())
+        return SaveAs();
+    const QString path = QString::fromStdString(m_app.session.PathName());
+    if (m_app.session.ReadOnlyUpToBadLine()) {
+        const auto answer = Prompts::Question(
+            m_parent(),
+            tr("\u201C%1\u201D was read only up to a line with a mistake; the lines after it "
+               "are not in the route shown.\n\nSaving replaces the whole file with the route "
+               "shown, and those lines are lost. Save anyway?\n\n(Choose No and use Save As to "
+               "keep the file as it is.)")
+                .arg(QString::fromStdString(m_app.session.GetDisplayTitle())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    return WriteTo(path);
+}
+
+bool DocumentCommands::SaveAs() {
+    if (!m_commitEdits())
+        return false;
+    QString start;
+    if (m_app.session.HasFile())
+        start = QString::fromStdString(m_app.session.PathName());
+    else
+        start = QDir::current().filePath(QStringLiteral("Rs.rs"));
+    QString path = Prompts::SaveFileName(m_parent(), tr("Save As"), start, FileFilter());
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rs");
+    return WriteTo(path);
+}
+
+bool DocumentCommands::WriteTo(const QString& path) {
+    const std::string bytes = m_app.session.SaveBytes();
+    // Unbuffered, so a short write (a full disk) shows in write's count here
+    // rather than being lost in a buffer flushed at commit.
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (written)
+        written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                      static_cast<qint64>(bytes.size()) &&
+                  file.error() == QFileDevice::NoError;
+    QString reason;
+    if (written) {
+        written = file.commit();
+        reason = file.errorString();
+    } else {
+        reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                      : tr("Not all of the file could be written "
+                                                           "(is the disk full?)");
+        file.cancelWriting();
+    }
+    if (!written) {
+        Prompts::Warning(m_parent(), tr("Cannot save \u201C%1\u201D:\n%2\n\nThe file was not "
+                                        "changed, and the route is still here to save elsewhere.")
+                                         .arg(QDir::toNativeSeparators(path), reason));
+        return false;
+    }
+    const QString full = QFileInfo(path).absoluteFilePath();
+    const std::vector<std::string> messages = m_app.session.Saved(full.toStdString());
+    m_app.recent.Add(full.toStdString());
+    m_app.recent.Save(m_app.store);
+    emit recentFilesChanged();
+    emit titleChanged();
+    ShowDiagnostics(messages);
+    if (!messages.empty()) // the tidy-up changed the route in memory
+        m_app.directory.Post(kGroupForm, WM_RS_RECALC);
+    return true;
+}
+
+} // namespace vr

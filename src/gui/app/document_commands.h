@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace vr {
+
+struct AppContext;
+
+// File New, Open, Save and Save As over the document session, with the
+// prompts a user expects: "Save changes to ...?" before the route is
+// replaced, a question before a partly read file is written over, and the
+// reason when a file cannot be read or written. Saves go through QSaveFile,
+// so a failed save leaves the old file whole and the document as it was.
+class DocumentCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // parent: the window that owns the dialogs; commitEdits: stores what is
+    // being typed, false when a typed value was refused.
+    DocumentCommands(AppContext& app, std::function<QWidget*()> parent,
+                     std::function<bool()> commitEdits, QObject* owner = nullptr);
+
+    // Offers to save a modified document; false when the user cancels or the
+    // save fails, so the caller stops.
+    bool SaveModified();
+    void New();
+    // Opens a file after the save prompt; false when it was not opened.
+    bool Open(const QString& path);
+    // File Open: the open dialog (in "samples" the first time ever).
+    void OpenWithDialog();
+    bool Save();
+    bool SaveAs();
+
+    static QString FileFilter();
+
+signals:
+    // The route in memory was replaced by New or Open.
+    void documentReplaced();
+    // The name or the modified flag may have changed.
+    void titleChanged();
+    void recentFilesChanged();
+
+private:
+    bool WriteTo(const QString& path);
+    void ShowDiagnostics(const std::vector<std::string>& diagnostics);
+
+    AppContext& m_app;
+    std::function<QWidget*()> m_parent;
+    std::function<bool()> m_commitEdits;
+};
+
+} // namespace vr

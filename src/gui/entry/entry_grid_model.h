@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editing/entry_grid.h"
+
+#include <QAbstractTableModel>
+
+namespace vr {
+
+// The data-entry grid's rows and cells for a QTableView. Column c of the
+// view is column c + 1 of the grid (the view's own row header stands for the
+// grid's column 0).
+class EntryGridModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit EntryGridModel(EntryGrid& grid, QObject* parent = nullptr);
+
+    static int GridColumn(int viewColumn) { return viewColumn + 1; }
+    static int ViewColumn(int gridColumn) { return gridColumn - 1; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Shows the document again after it changed: rows added or removed at
+    // the end, every cell redrawn. Row numbers stay, so the current cell too.
+    void Refresh();
+
+    EntryGrid& Grid() { return m_grid; }
+
+signals:
+    // A typed value was not taken: the text stays for the user to mend.
+    void cellRefused(const QModelIndex& index, const QString& text, const QString& warning);
+
+private:
+    EntryGrid& m_grid;
+    int m_rows = 0;
+};
+
+} // namespace vr

@@ -1,0 +1,308 @@
+#include "gui/entry/entry_grid_view.h"
+
+#include "editing/entry_grid.h"
+#include "gui/entry/entry_grid_delegate.h"
+#include "gui/entry/entry_grid_model.h"
+#include "gui/shell/prompts.h"
+#include "gui/shell/rs_messages.h"
+#include "gui/shell/window_directory.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace vr {
+
+EntryGridView::EntryGridView(EntryGrid& grid, WindowDirectory& directory, QWidget* parent)
+    : QTableView(parent), m_grid(grid), m_directory(directory),
+      m_model(new EntryGridModel(grid, this)), m_delegate(new EntryGridDelegate(grid, this)) {
+    setObjectName(QStringLiteral("entryGrid"));
+    setModel(m_model);
+    setItemDelegate(m_delegate);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
+    SizeColumns();
+
+    connect(m_model, &EntryGridModel::cellRefused, this, &EntryGridView::OnCellRefused);
+    connect(m_delegate, &EntryGridDelegate::leaveBy, this, [this](int rowStep, int columnStep) {
+        m_pendingRowStep = rowStep;
+        m_pendingColumnStep = columnStep;
+    });
+}
+
+void EntryGridView::SizeColumns() {
+    // The widths of a 96 dpi screen, widened where this font needs more.
+    const QFontMetrics metrics(font());
+    const int pad = 2 * metrics.horizontalAdvance(QLatin1Char('x'));
+    const QString widest[] = {QStringLiteral("Loop"), QStringLiteral("999.99"),
+                              QStringLiteral("Reset to 0"), QStringLiteral("999.99  miles")};
+    for (int column = 0; column < 4; ++column) {
+        const int fixed = kGridColumnWidths[EntryGridModel::GridColumn(column)];
+        setColumnWidth(column, std::max(fixed, metrics.horizontalAdvance(widest[column]) + pad));
+    }
+    // Wide enough for row numbers of any real route, so the width never changes.
+    verticalHeader()->setFixedWidth(
+        std::max(kGridColumnWidths[0], metrics.horizontalAdvance(QStringLiteral("9999")) + pad));
+    verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
+}
+
+int EntryGridView::FullWidth() const {
+    const int header =
+        std::max(verticalHeader()->minimumWidth(), verticalHeader()->sizeHint().width());
+    int width = header + 2 * frameWidth();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        width += columnWidth(column);
+    const int scrollBar = std::max(verticalScrollBar()->sizeHint().width(),
+                                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    return width + scrollBar + 2;
+}
+
+void EntryGridView::SetCurrent(int row, int viewColumn) {
+    row = std::clamp(row, 0, m_model->rowCount() - 1);
+    viewColumn = std::clamp(viewColumn, 0, m_model->columnCount() - 1);
+    setCurrentIndex(m_model->index(row, viewColumn));
+}
+
+void EntryGridView::AnnounceCurrentRow(int row) {
+    const CurrentRowInfo info = m_grid.CurrentRow(row);
+    if (info.storedEntry)
+        m_directory.Post(kGroupDataViews, WM_RS_CURROW, static_cast<std::intptr_t>(info.entryIndex),
+                         info.routeMile);
+    m_directory.Post(kGroupForm, WM_RS_MOVEBTNS, info.canMoveUp ? 1 : 0, info.canMoveDown ? 1 : 0);
+}
+
+void EntryGridView::LeaveRow() {
+    if (m_grid.StoreRow()) {
+        m_model->Refresh();
+        m_directory.Post(kGroupForm, WM_RS_RECALC);
+    }
+}
+
+void EntryGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (m_redirecting || !current.isValid())
+        return;
+    if (previous.isValid() && previous.row() != current.row()) {
+        const int column = current.column();
+        const int row = current.row();
+        LeaveRow();
+        // Storing sorts the rows; the current cell keeps its row number.
+        if (currentIndex() != m_model->index(row, column)) {
+            m_redirecting = true;
+            setCurrentIndex(m_model->index(std::min(row, m_model->rowCount() - 1), column));
+            m_redirecting = false;
+        }
+    }
+    const QModelIndex now = currentIndex();
+    const int gridColumn = EntryGridModel::GridColumn(now.column());
+    int target = m_grid.RedirectColumn(now.row(), gridColumn);
+    if (target != gridColumn && previous.isValid() && previous.row() == now.row())
+        target =
+            m_grid.StepColumn(now.row(), EntryGridModel::GridColumn(previous.column()), gridColumn);
+    if (target != gridColumn) {
+        m_redirecting = true;
+        setCurrentIndex(m_model->index(now.row(), EntryGridModel::ViewColumn(target)));
+        m_redirecting = false;
+    }
+    AnnounceCurrentRow(currentIndex().row());
+}
+
+void EntryGridView::MoveBy(int rowStep, int columnStep) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    int row = current.row() + rowStep;
+    int column = current.column() + columnStep;
+    const int columns = m_model->columnCount();
+    if (column >= columns) { // Tab past the value: the next row
+        column = 0;
+        ++row;
+    } else if (column < 0) {
+        column = columns - 1;
+        --row;
+    }
+    if (row >= m_model->rowCount() && current.row() == m_grid.AppendRow() &&
+        m_grid.EditedRow() == current.row()) {
+        // Down from a filled append row stores it, and a new append row follows.
+        LeaveRow();
+    }
+    if (row < 0 || row >= m_model->rowCount())
+        return;
+    if (columnStep != 0 && row == current.row()) {
+        const int from = EntryGridModel::GridColumn(current.column());
+        column = EntryGridModel::ViewColumn(
+            m_grid.StepColumn(row, from, EntryGridModel::GridColumn(column)));
+    }
+    SetCurrent(row, column);
+}
+
+void EntryGridView::OnCellRefused(const QModelIndex& index, const QString& text,
+                                  const QString& warning) {
+    m_refused = true;
+    m_refusedIndex = index;
+    m_refusedText = text;
+    m_refusedWarning = warning;
+}
+
+void EntryGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    // Moving on is ours to do: Qt's own hint would open the next editor.
+    if (hint == QAbstractItemDelegate::EditNextItem ||
+        hint == QAbstractItemDelegate::EditPreviousItem)
+        hint = QAbstractItemDelegate::NoHint;
+    QTableView::closeEditor(editor, hint);
+    const int rowStep = m_pendingRowStep;
+    const int columnStep = m_pendingColumnStep;
+    m_pendingRowStep = 0;
+    m_pendingColumnStep = 0;
+    if (m_refused) {
+        m_refused = false;
+        // Told once the editor is gone, so the message box cannot make the
+        // editor lose its focus and commit the same text a second time.
+        if (!m_reopenPending) {
+            m_reopenPending = true;
+            QTimer::singleShot(0, this, &EntryGridView::ReopenRefused);
+        }
+        return;
+    }
+    if (rowStep != 0 || columnStep != 0)
+        MoveBy(rowStep, columnStep);
+}
+
+void EntryGridView::ReopenRefused() {
+    m_reopenPending = false;
+    const QModelIndex index = m_refusedIndex;
+    if (!index.isValid())
+        return;
+    if (!m_refusedWarning.isEmpty())
+        Prompts::Warning(this, m_refusedWarning);
+    // The cell becomes current again with what was typed, for the user to mend.
+    setCurrentIndex(index);
+    edit(index);
+    if (auto* line = qobject_cast<QLineEdit*>(m_delegate->LastEditor())) {
+        line->setText(m_refusedText);
+        line->selectAll();
+    }
+}
+
+bool EntryGridView::CommitPendingEdits() {
+    if (m_reopenPending)
+        return false;
+    if (state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = m_delegate->LastEditor()) {
+            m_refused = false;
+            commitData(editor);
+            const bool refused = m_refused;
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+            if (refused)
+                return false;
+        }
+    }
+    LeaveRow();
+    return true;
+}
+
+void EntryGridView::Reload() {
+    m_grid.CancelRow();
+    m_model->Refresh();
+    if (!currentIndex().isValid() || currentIndex().row() >= m_model->rowCount())
+        SetCurrent(0, EntryGridModel::ViewColumn(kGridValue));
+    AnnounceCurrentRow(currentIndex().row());
+}
+
+void EntryGridView::MoveRow(int direction) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !CommitPendingEdits())
+        return;
+    const std::optional<int> moved = m_grid.MoveRow(current.row(), direction);
+    if (!moved)
+        return;
+    m_model->Refresh();
+    m_redirecting = true;
+    setCurrentIndex(m_model->index(*moved, current.column()));
+    m_redirecting = false;
+    AnnounceCurrentRow(*moved);
+    m_directory.Post(kGroupForm, WM_RS_RECALC);
+}
+
+bool EntryGridView::DeleteSelectedRows() {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return false;
+    std::vector<EntryGrid::RowBlock> blocks;
+    for (const QModelIndex& index : rows)
+        blocks.push_back({index.row(), index.row()});
+    const int currentRow = currentIndex().isValid() ? currentIndex().row() : 0;
+    const std::optional<int> row = m_grid.DeleteRows(blocks, currentRow);
+    if (!row)
+        return true;
+    clearSelection();
+    m_model->Refresh();
+    m_redirecting = true;
+    const int column = m_grid.RedirectColumn(*row, kGridLoop);
+    setCurrentIndex(m_model->index(*row, EntryGridModel::ViewColumn(column)));
+    m_redirecting = false;
+    AnnounceCurrentRow(*row);
+    m_directory.Post(kGroupForm, WM_RS_RECALC);
+    return true;
+}
+
+void EntryGridView::keyPressEvent(QKeyEvent* event) {
+    if (state() != QAbstractItemView::EditingState) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            MoveBy(1, 0);
+            return;
+        case Qt::Key_Tab:
+            MoveBy(0, 1);
+            return;
+        case Qt::Key_Backtab:
+            MoveBy(0, -1);
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (event->modifiers() == Qt::NoModifier) {
+                MoveBy(event->key() == Qt::Key_Down ? 1 : -1, 0);
+                return;
+            }
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            if (event->modifiers() == Qt::NoModifier) {
+                MoveBy(0, event->key() == Qt::Key_Right ? 1 : -1);
+                return;
+            }
+            break;
+        case Qt::Key_Escape:
+            m_grid.CancelRow();
+            m_model->Refresh();
+            return;
+        case Qt::Key_Delete:
+            if (!DeleteSelectedRows())
+                emit statusHint(
+                    tr("To delete rows, select them whole by their numbers, then press Delete."));
+            return;
+        default:
+            break;
+        }
+    }
+    QTableView::keyPressEvent(event);
+}
+
+} // namespace vr

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QTableView>
+
+namespace vr {
+
+class EntryGrid;
+class EntryGridModel;
+class EntryGridDelegate;
+class WindowDirectory;
+
+// The data-entry grid on screen. Typing starts an edit; Enter, Tab and the
+// arrow keys move on; a refused value shows its warning and stays in the
+// cell for the user to mend; leaving a row stores it; Escape drops the row's
+// edits; Delete removes the selected whole rows.
+class EntryGridView : public QTableView {
+    Q_OBJECT
+
+public:
+    EntryGridView(EntryGrid& grid, WindowDirectory& directory, QWidget* parent = nullptr);
+
+    EntryGridModel* GridModel() const { return m_model; }
+    // Stores what is being typed and the row being edited; false when a
+    // typed value was refused (the user has been told and the cell stays).
+    bool CommitPendingEdits();
+    // True while a refused value waits to be shown again in its cell.
+    bool RefusalPending() const { return m_reopenPending; }
+    // The document was replaced or changed from outside: show it again.
+    void Reload();
+    // Moves the current entry up (-1) or down (+1) among entries at its place.
+    void MoveRow(int direction);
+    // Deletes the rows that are selected whole; false when none was.
+    bool DeleteSelectedRows();
+    // The width that shows every column without a horizontal scroll bar.
+    int FullWidth() const;
+    void SizeColumns();
+
+signals:
+    void statusHint(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    void OnCellRefused(const QModelIndex& index, const QString& text, const QString& warning);
+    void ReopenRefused();
+    void MoveBy(int rowStep, int columnStep);
+    void SetCurrent(int row, int viewColumn);
+    void LeaveRow();
+    void AnnounceCurrentRow(int row);
+
+    EntryGrid& m_grid;
+    WindowDirectory& m_directory;
+    EntryGridModel* m_model;
+    EntryGridDelegate* m_delegate;
+    bool m_redirecting = false;
+    int m_pendingRowStep = 0;
+    int m_pendingColumnStep = 0;
+    bool m_refused = false;
+    bool m_reopenPending = false;
+    QString m_refusedWarning;
+    QPersistentModelIndex m_refusedIndex;
+    QString m_refusedText;
+};
+
+} // namespace vr

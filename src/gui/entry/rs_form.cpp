@@ -1,0 +1,202 @@
+#include "gui/entry/rs_form.h"
+
+#include "editing/entry_grid.h"
+#include "editing/recalculation.h"
+#include "gui/app/app_context.h"
+#include "gui/entry/entry_grid_model.h"
+#include "gui/entry/entry_grid_view.h"
+#include "gui/entry/setup_dialog.h"
+#include "gui/shell/icons.h"
+#include "gui/shell/latin1.h"
+#include "gui/shell/rs_messages.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vr {
+
+namespace {
+
+QLabel* TotalField(const QString& objectName) {
+    auto* field = new QLabel;
+    field->setObjectName(objectName);
+    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    field->setAlignment(Qt::AlignCenter);
+    field->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    const QFontMetrics metrics(field->font());
+    field->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("9999.99")) + 12);
+    return field;
+}
+
+} // namespace
+
+CRsForm::CRsForm(AppContext& app, QWidget* parent)
+    : QWidget(parent), m_app(app), m_entryGrid(std::make_unique<EntryGrid>(app.session)) {
+    setObjectName(QStringLiteral("rsForm"));
+    m_grid = new EntryGridView(*m_entryGrid, app.directory, this);
+    connect(m_grid, &EntryGridView::statusHint, this, &CRsForm::statusHint);
+
+    m_keyTime = TotalField(QStringLiteral("keyTime"));
+    m_endTime = TotalField(QStringLiteral("endTime"));
+    m_totalFreeTime = TotalField(QStringLiteral("totalFreeTime"));
+    m_endMileage = TotalField(QStringLiteral("endMileage"));
+    m_groundMiles = TotalField(QStringLiteral("groundMiles"));
+    m_totalResets = TotalField(QStringLiteral("totalResets"));
+
+    auto* totals = new QGridLayout;
+    totals->setHorizontalSpacing(6);
+    const std::pair<const char*, QLabel*> rows[] = {
+        {"Key Time", m_keyTime},
+        {"End time", m_endTime},
+        {"Total Free Time", m_totalFreeTime},
+        {"End Mileage", m_endMileage},
+        {"Ground Miles", m_groundMiles},
+        {"Total Resets", m_totalResets},
+    };
+    int row = 0;
+    for (const auto& [text, field] : rows) {
+        auto* label = new QLabel(QString::fromLatin1(text));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        totals->addWidget(label, row, 0);
+        totals->addWidget(field, row, 1);
+        ++row;
+    }
+
+    m_setup = new QPushButton(tr("S&etup"));
+    m_setup->setObjectName(QStringLiteral("setupButton"));
+    totals->addWidget(m_setup, row++, 1);
+    connect(m_setup, &QPushButton::clicked, this, &CRsForm::DoSetup);
+
+    m_moveLabel = new QLabel(tr("Move row"));
+    m_moveLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_moveUp = new QToolButton;
+    m_moveUp->setObjectName(QStringLiteral("moveUp"));
+    m_moveUp->setIcon(MakeIcon(IconKind::MoveUp));
+    m_moveUp->setToolTip(tr("Move the entry up among entries at the same mile"));
+    m_moveDown = new QToolButton;
+    m_moveDown->setObjectName(QStringLiteral("moveDown"));
+    m_moveDown->setIcon(MakeIcon(IconKind::MoveDown));
+    m_moveDown->setToolTip(tr("Move the entry down among entries at the same mile"));
+    auto* moveButtons = new QVBoxLayout;
+    moveButtons->setSpacing(2);
+    moveButtons->addWidget(m_moveUp);
+    moveButtons->addWidget(m_moveDown);
+    totals->addWidget(m_moveLabel, row, 0);
+    totals->addLayout(moveButtons, row, 1, Qt::AlignLeft);
+    ++row;
+    totals->setRowStretch(row, 1);
+    connect(m_moveUp, &QToolButton::clicked, this, [this] { m_grid->MoveRow(-1); });
+    connect(m_moveDown, &QToolButton::clicked, this, [this] { m_grid->MoveRow(+1); });
+
+    auto* heading = new QLabel(tr("Route Sheet &Data Entry"));
+    heading->setBuddy(m_grid);
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(heading);
+    gridColumn->addWidget(m_grid, 1);
+    m_grid->setMinimumWidth(m_grid->FullWidth());
+    m_grid->setMaximumWidth(m_grid->FullWidth());
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(totals);
+    top->addSpacing(12);
+    top->addLayout(gridColumn, 1);
+
+    auto* messagesLabel = new QLabel(tr("Messages"));
+    m_messages = new QListWidget;
+    m_messages->setObjectName(QStringLiteral("messages"));
+    m_messages->setSelectionMode(QAbstractItemView::NoSelection);
+    m_messages->setFocusPolicy(Qt::NoFocus);
+    m_messages->setFixedHeight(QFontMetrics(m_messages->font()).height() * 5 + 8);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(messagesLabel);
+    layout->addWidget(m_messages);
+
+    m_app.directory.Register(kGroupDataViews, this);
+    m_app.directory.Register(kGroupForm, this);
+    // The first activation: buttons off until the grid says, grid focused.
+    EnableMoveButtons(false, false);
+    m_grid->setCurrentIndex(m_grid->GridModel()->index(0, EntryGridModel::ViewColumn(kGridValue)));
+    m_grid->setFocus();
+    Recalculate();
+}
+
+CRsForm::~CRsForm() {
+    m_app.directory.Unregister(this);
+}
+
+bool CRsForm::CommitPendingEdits() {
+    return m_grid->CommitPendingEdits();
+}
+
+void CRsForm::DocumentReplaced() {
+    m_grid->Reload();
+}
+
+void CRsForm::EnableMoveButtons(bool up, bool down) {
+    m_moveUp->setEnabled(up);
+    m_moveDown->setEnabled(down);
+    m_moveLabel->setEnabled(up || down);
+}
+
+void CRsForm::Recalculate() {
+    const Recalculation recalc = vr::Recalculate(m_app.session.Doc(), m_app.settings);
+    const RouteTotals& totals = recalc.totals;
+    m_keyTime->setText(QString::fromStdString(totals.keyTime));
+    m_endTime->setText(QString::fromStdString(totals.endTime));
+    m_totalFreeTime->setText(QString::fromStdString(totals.totalFreeTime));
+    m_endMileage->setText(QString::fromStdString(totals.endMileage));
+    m_groundMiles->setText(QString::fromStdString(totals.groundMiles));
+    m_totalResets->setText(QString::fromStdString(totals.totalResets));
+    m_messages->clear();
+    for (const std::string& message : recalc.messages)
+        m_messages->addItem(FromLatin1(message));
+    // The Loop column locks or opens with the number of loops.
+    m_grid->GridModel()->Refresh();
+    m_app.directory.Post(kGroupRouteSheetView, WM_RS_RECALC);
+    m_app.directory.Post(kGroupRollChartView, WM_RS_RECALC);
+    emit recalculated();
+}
+
+void CRsForm::DoSetup() {
+    if (!CommitPendingEdits())
+        return;
+    RunSetup(m_app, window());
+}
+
+bool CRsForm::event(QEvent* event) {
+    if (event->type() != RsMessageEvent::kType)
+        return QWidget::event(event);
+    auto* message = static_cast<RsMessageEvent*>(event);
+    switch (message->Message()) {
+    case WM_RS_RECALC:
+    case WM_RS_REFRESH:
+        Recalculate();
+        break;
+    case WM_RS_SETUP:
+        DoSetup();
+        break;
+    case WM_RS_FOCUSGRID:
+        m_grid->setFocus();
+        break;
+    case WM_RS_INITFOCUS:
+        EnableMoveButtons(false, false);
+        m_grid->setFocus();
+        Recalculate();
+        break;
+    case WM_RS_MOVEBTNS:
+        EnableMoveButtons(message->WParam() == 1, message->LParam() == 1);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace vr

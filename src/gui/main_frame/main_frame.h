@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+
+namespace vr {
+
+struct AppContext;
+class CRsForm;
+class DocumentCommands;
+
+// The data-entry window: the form, the menus, the tool bar and the status
+// bar; it keeps its caption on the document's name and its place on screen.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CMainFrame(AppContext& app, DocumentCommands& commands, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CRsForm* Form() const { return m_form; }
+    // Retitles from the document's name.
+    void Retitle();
+    // Saves the settings and this window's placement (at closing).
+    void SaveState();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void RebuildRecentFiles();
+    void RestorePlacement();
+    void ShowHelp();
+    void ShowAbout();
+    void ToggleTaskbarButtons();
+
+    AppContext& m_app;
+    DocumentCommands& m_commands;
+    CRsForm* m_form;
+    bool m_placed = false;
+
+    QAction* m_new = nullptr;
+    QAction* m_open = nullptr;
+    QAction* m_save = nullptr;
+    QAction* m_saveAs = nullptr;
+    QAction* m_setup = nullptr;
+    QAction* m_exit = nullptr;
+    QAction* m_routeSheet = nullptr;
+    QAction* m_rollChart = nullptr;
+    QAction* m_taskbarButtons = nullptr;
+    QAction* m_helpTopics = nullptr;
+    QAction* m_about = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QList<QAction*> m_recentActions;
+};
+
+} // namespace vr

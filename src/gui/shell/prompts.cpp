@@ -1,0 +1,116 @@
+#include "gui/shell/prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace vr {
+
+namespace {
+
+struct Seam {
+    bool testing = false;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::deque<QString> fileNames;
+    QStringList shown;
+};
+
+Seam& TheSeam() {
+    static Seam seam;
+    return seam;
+}
+
+QString Caption() {
+    return QApplication::applicationDisplayName();
+}
+
+} // namespace
+
+void Prompts::SetTesting(bool testing) {
+    TheSeam().testing = testing;
+}
+
+void Prompts::SetNextAnswer(QMessageBox::StandardButton answer) {
+    TheSeam().answers.push_back(answer);
+}
+
+void Prompts::SetNextFileName(const QString& name) {
+    TheSeam().fileNames.push_back(name);
+}
+
+QStringList& Prompts::Shown() {
+    return TheSeam().shown;
+}
+
+bool Prompts::NothingQueued() {
+    return TheSeam().answers.empty() && TheSeam().fileNames.empty();
+}
+
+bool Prompts::TakeAnswer(QMessageBox::StandardButton& answer) {
+    Seam& seam = TheSeam();
+    if (!seam.answers.empty()) {
+        answer = seam.answers.front();
+        seam.answers.pop_front();
+        return true;
+    }
+    if (seam.testing) {
+        answer = QMessageBox::Cancel;
+        return true;
+    }
+    return false;
+}
+
+bool Prompts::TakeFileName(QString& name) {
+    Seam& seam = TheSeam();
+    if (!seam.fileNames.empty()) {
+        name = seam.fileNames.front();
+        seam.fileNames.pop_front();
+        return true;
+    }
+    if (seam.testing) {
+        name.clear();
+        return true;
+    }
+    return false;
+}
+
+QMessageBox::StandardButton Prompts::Question(QWidget* parent, const QString& text,
+                                              QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton) {
+    TheSeam().shown.append(text);
+    QMessageBox::StandardButton answer = QMessageBox::NoButton;
+    if (TakeAnswer(answer))
+        return answer;
+    return QMessageBox::question(parent, Caption(), text, buttons, defaultButton);
+}
+
+void Prompts::Warning(QWidget* parent, const QString& text) {
+    TheSeam().shown.append(text);
+    if (TheSeam().testing)
+        return;
+    QMessageBox::warning(parent, Caption(), text);
+}
+
+void Prompts::Information(QWidget* parent, const QString& text) {
+    TheSeam().shown.append(text);
+    if (TheSeam().testing)
+        return;
+    QMessageBox::information(parent, Caption(), text);
+}
+
+QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                              const QString& filter) {
+    QString name;
+    if (TakeFileName(name))
+        return name;
+    return QFileDialog::getOpenFileName(parent, caption, start, filter);
+}
+
+QString Prompts::SaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                              const QString& filter) {
+    QString name;
+    if (TakeFileName(name))
+        return name;
+    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+
+} // namespace vr

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "settings/settings_store.h"
+
+#include <QSettings>
+
+#include <memory>
+
+namespace vr {
+
+// The per-user store of the program: QSettings under "TarnovaTools" /
+// "Tarnova Vavo Razer" (the registry on Windows, an INI file elsewhere), names
+// under the "Settings" group unless they carry a group of their own.
+class QtSettingsStore : public SettingsStore {
+public:
+    QtSettingsStore();
+    // A store in a file of its own, for tests.
+    explicit QtSettingsStore(const QString& iniPath);
+
+    std::optional<SettingValue> Read(const std::string& name) const override;
+    void Write(const std::string& name, const SettingValue& value) override;
+    void Sync();
+
+private:
+    static QString Key(const std::string& name);
+    std::unique_ptr<QSettings> m_settings;
+};
+
+} // namespace vr

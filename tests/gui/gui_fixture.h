@@ -1,0 +1,62 @@
+#pragma once
+
+#include "gui/app/rs_app.h"
+#include "gui/shell/qt_settings_store.h"
+
+#include <QModelIndex>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QWidget;
+
+namespace vr {
+class CMainFrame;
+class EntryGridView;
+} // namespace vr
+
+namespace vr::test {
+
+// A program started as a user would start it, with settings in a file of
+// the test's own and every dialog answered through the prompts seam.
+class GuiFixture {
+public:
+    GuiFixture();
+    ~GuiFixture();
+
+    // Starts the program, on a route sheet when a path is given.
+    bool Start(const QString& path = {});
+    // Ends the program as closing its window would; false when it stayed.
+    bool Close();
+
+    CRsApp& App() { return *m_app; }
+    CMainFrame* Main() const;
+    EntryGridView* Grid() const;
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString StorePath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+    QtSettingsStore& Store() { return *m_store; }
+
+    // Makes a cell current (through the grid's own rules) and types text
+    // into it as keys, then the key that leaves it.
+    void TypeInCell(int row, int gridColumn, const QString& text, int leaveKey);
+    // Types keys into whatever has the focus.
+    static void TypeKeys(const QString& text);
+    static void PressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Chooses a label in the append row's Action cell and leaves it by key.
+    void ChooseAction(const QString& label, int leaveKey);
+    // The text of a labelled field of the form.
+    QString Field(const char* objectName) const;
+    // Runs posted notifications.
+    static void Settle();
+
+    static QString ReadAll(const QString& path);
+    static void WriteAll(const QString& path, const QByteArray& bytes);
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QtSettingsStore> m_store;
+    std::unique_ptr<CRsApp> m_app;
+};
+
+} // namespace vr::test
