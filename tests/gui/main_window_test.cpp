@@ -9,6 +9,7 @@
 #include "gui/main_frame/main_frame.h"
 #include "gui/shell/prompts.h"
 #include "gui/shell/rs_messages.h"
+#include "settings/settings_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -94,6 +96,8 @@ private slots:
     void placementAndSettingsRoundTripThroughTheStore();
     void aSecondStartHandsOverItsFile();
     void aCharacterOutsideLatin1IsRefused();
+    void theFirstOpenStartsInTheSamplesFolderOnce();
+    void theGridTakesTheHeightTheWindowGains();
 };
 
 void MainWindowTest::aRouteTypedCellByCellSavesLikeTheSampleWrittenByHand() {
@@ -485,6 +489,39 @@ void MainWindowTest::aCharacterOutsideLatin1IsRefused() {
     QVERIFY(gui.Grid()->model()->setData(note, QStringLiteral("Caf\u00e9"), Qt::EditRole));
     GuiFixture::PressKey(Qt::Key_Down);
     QCOMPARE(gui.App().Context().session.Doc().m_entries[2].note, std::string("Caf\xe9"));
+}
+
+void MainWindowTest::theFirstOpenStartsInTheSamplesFolderOnce() {
+    GuiFixture gui;
+    QVERIFY(QDir().mkpath(gui.Path(QStringLiteral("samples"))));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(gui.Path(QString()));
+    QVERIFY(gui.Start());
+    Action(gui.Main(), "actionOpen")->trigger(); // cancelled
+    const QString first = Prompts::LastDialogStart();
+    Action(gui.Main(), "actionOpen")->trigger();
+    const QString second = Prompts::LastDialogStart();
+    QDir::setCurrent(before);
+    QCOMPARE(QFileInfo(first).canonicalFilePath(),
+             QFileInfo(gui.Path(QStringLiteral("samples"))).canonicalFilePath());
+    QCOMPARE(second, QString());
+    QCOMPARE(ReadIntegerSetting(gui.Store(), "first", 1), 0);
+}
+
+void MainWindowTest::theGridTakesTheHeightTheWindowGains() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("hollow_creek_enduro.rs")));
+    auto* messages = gui.Main()->findChild<QListWidget*>(QStringLiteral("messages"));
+    gui.Main()->resize(gui.Main()->width(), 600);
+    GuiFixture::Settle();
+    const int gridHeight = gui.Grid()->height();
+    const int listHeight = messages->height();
+    gui.Main()->resize(gui.Main()->width(), 800);
+    GuiFixture::Settle();
+    QCOMPARE(gui.Grid()->height(), gridHeight + 200);
+    QCOMPARE(messages->height(), listHeight);
+    // Nothing of the form is cut off: the grid shows all four columns.
+    QVERIFY(gui.Grid()->horizontalScrollBar()->maximum() == 0);
 }
 
 } // namespace vr

@@ -12,6 +12,7 @@ struct Seam {
     std::deque<QMessageBox::StandardButton> answers;
     std::deque<QString> fileNames;
     QStringList shown;
+    QString lastStart;
 };
 
 Seam& TheSeam() {
@@ -35,6 +36,10 @@ void Prompts::SetNextAnswer(QMessageBox::StandardButton answer) {
 
 void Prompts::SetNextFileName(const QString& name) {
     TheSeam().fileNames.push_back(name);
+}
+
+QString Prompts::LastDialogStart() {
+    return TheSeam().lastStart;
 }
 
 QStringList& Prompts::Shown() {
@@ -99,6 +104,7 @@ void Prompts::Information(QWidget* parent, const QString& text) {
 
 QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QString& start,
                               const QString& filter) {
+    TheSeam().lastStart = start;
     QString name;
     if (TakeFileName(name))
         return name;
@@ -107,6 +113,7 @@ QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QSt
 
 QString Prompts::SaveFileName(QWidget* parent, const QString& caption, const QString& start,
                               const QString& filter) {
+    TheSeam().lastStart = start;
     QString name;
     if (TakeFileName(name))
         return name;

@@ -36,6 +36,8 @@ public:
     static void SetNextFileName(const QString& name);
     // Every text shown (or that would have been shown), oldest first.
     static QStringList& Shown();
+    // The folder or name the last file dialog started from.
+    static QString LastDialogStart();
     static bool NothingQueued();
 
 private:
