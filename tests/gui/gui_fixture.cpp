@@ -15,7 +15,11 @@
 
 namespace vr::test {
 
-GuiFixture::GuiFixture() : m_store(std::make_unique<QtSettingsStore>(StorePath())) {
+GuiFixture::GuiFixture(bool outputWindows)
+    : m_store(std::make_unique<QtSettingsStore>(StorePath())) {
+    // Most tests work the data-entry window alone; the others ask for all three.
+    m_store->Write("RsView", SettingValue{outputWindows ? 1 : 0});
+    m_store->Write("RcView", SettingValue{outputWindows ? 1 : 0});
     Prompts::SetTesting(true);
     Prompts::Shown().clear();
 }

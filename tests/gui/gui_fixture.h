@@ -22,7 +22,7 @@ namespace vr::test {
 // the test's own and every dialog answered through the prompts seam.
 class GuiFixture {
 public:
-    GuiFixture();
+    explicit GuiFixture(bool outputWindows = false);
     ~GuiFixture();
 
     // Starts the program, on a route sheet when a path is given.

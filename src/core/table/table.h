@@ -74,6 +74,22 @@ public:
     // Every covered range, top to bottom.
     std::vector<CellRange> Covers() const;
 
+    // How a cell takes part in covering, for whoever draws the table: a
+    // plain cell spans 1 x 1, the top-left cell of a range spans the range,
+    // and a cell covered by another is drawn by that one.
+    struct Span {
+        bool covered = false;
+        int rows = 1;
+        int columns = 1;
+    };
+    Span SpanAt(int row, int column) const {
+        const Cell& cell = At(row, column);
+        return {cell.anchorRow >= 0, cell.rowSpan, cell.colSpan};
+    }
+    // Cells alike share a look; its number lets a painter cache fonts.
+    std::uint16_t StyleId(int row, int column) const { return Anchor(row, column).style; }
+    const CellStyle& StyleById(std::uint16_t id) const { return m_styles.at(id); }
+
     // A number stored with each row (column 0 of the grid), e.g. a route mile.
     std::int32_t RowKey(int row) const;
     void SetRowKey(int row, std::int32_t key);

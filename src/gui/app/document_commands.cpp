@@ -1,6 +1,7 @@
 #include "gui/app/document_commands.h"
 
 #include "gui/app/app_context.h"
+#include "gui/shell/atomic_file.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/prompts.h"
 #include "gui/shell/rs_messages.h"
@@ -8,7 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vr {
 
@@ -132,24 +132,8 @@ bool DocumentCommands::SaveAs() {
 
 bool DocumentCommands::WriteTo(const QString& path) {
     const std::string bytes = m_app.session.SaveBytes();
-    // Unbuffered, so a short write (a full disk) shows in write's count here
-    // rather than being lost in a buffer flushed at commit.
-    QSaveFile file(path);
-    bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (written)
-        written = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                      static_cast<qint64>(bytes.size()) &&
-                  file.error() == QFileDevice::NoError;
-    QString reason;
-    if (written) {
-        written = file.commit();
-        reason = file.errorString();
-    } else {
-        reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                      : tr("Not all of the file could be written "
-                                                           "(is the disk full?)");
-        file.cancelWriting();
-    }
+    const QString reason = WriteFileAtomically(path, bytes);
+    const bool written = reason.isEmpty();
     if (!written) {
         Prompts::Warning(m_parent(), tr("Cannot save \u201C%1\u201D:\n%2\n\nThe file was not "
                                         "changed, and the route is still here to save elsewhere.")

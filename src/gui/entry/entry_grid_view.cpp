@@ -49,7 +49,7 @@ EntryGridView::EntryGridView(EntryGrid& grid, WindowDirectory& directory, QWidge
 void EntryGridView::SizeColumns() {
     // The widths of a 96 dpi screen, widened where this font needs more.
     const QFontMetrics metrics(font());
-    const int pad = 2 * metrics.horizontalAdvance(QLatin1Char('x'));
+    const int pad = metrics.horizontalAdvance(QLatin1Char('x')) + 4;
     const QString widest[] = {QStringLiteral("Loop"), QStringLiteral("999.99"),
                               QStringLiteral("Reset to 0"), QStringLiteral("999.99  miles")};
     for (int column = 0; column < 4; ++column) {
@@ -58,7 +58,7 @@ void EntryGridView::SizeColumns() {
     }
     // Wide enough for row numbers of any real route, so the width never changes.
     verticalHeader()->setFixedWidth(
-        std::max(kGridColumnWidths[0], metrics.horizontalAdvance(QStringLiteral("9999")) + pad));
+        std::max(kGridColumnWidths[0], metrics.horizontalAdvance(QStringLiteral("999")) + pad));
     verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
 }
 
@@ -70,7 +70,7 @@ int EntryGridView::FullWidth() const {
         width += columnWidth(column);
     const int scrollBar = std::max(verticalScrollBar()->sizeHint().width(),
                                    style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
-    return width + scrollBar + 2;
+    return width + scrollBar;
 }
 
 void EntryGridView::SetCurrent(int row, int viewColumn) {

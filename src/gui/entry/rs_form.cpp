@@ -29,7 +29,7 @@ QLabel* TotalField(const QString& objectName) {
     field->setAlignment(Qt::AlignCenter);
     field->setTextInteractionFlags(Qt::TextSelectableByMouse);
     const QFontMetrics metrics(field->font());
-    field->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("9999.99")) + 12);
+    field->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("999.99")) + 10);
     return field;
 }
 
@@ -49,7 +49,7 @@ CRsForm::CRsForm(AppContext& app, QWidget* parent)
     m_totalResets = TotalField(QStringLiteral("totalResets"));
 
     auto* totals = new QGridLayout;
-    totals->setHorizontalSpacing(6);
+    totals->setHorizontalSpacing(4);
     const std::pair<const char*, QLabel*> rows[] = {
         {"Key Time", m_keyTime},
         {"End time", m_endTime},
@@ -69,7 +69,7 @@ CRsForm::CRsForm(AppContext& app, QWidget* parent)
 
     m_setup = new QPushButton(tr("S&etup"));
     m_setup->setObjectName(QStringLiteral("setupButton"));
-    totals->addWidget(m_setup, row++, 1);
+    totals->addWidget(m_setup, row++, 0, 1, 2, Qt::AlignRight);
     connect(m_setup, &QPushButton::clicked, this, &CRsForm::DoSetup);
 
     m_moveLabel = new QLabel(tr("Move row"));
@@ -103,7 +103,7 @@ CRsForm::CRsForm(AppContext& app, QWidget* parent)
 
     auto* top = new QHBoxLayout;
     top->addLayout(totals);
-    top->addSpacing(12);
+    top->addSpacing(6);
     top->addLayout(gridColumn, 1);
 
     auto* messagesLabel = new QLabel(tr("Messages"));
@@ -114,6 +114,7 @@ CRsForm::CRsForm(AppContext& app, QWidget* parent)
     m_messages->setFixedHeight(QFontMetrics(m_messages->font()).height() * 5 + 8);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(top, 1);
     layout->addWidget(messagesLabel);
     layout->addWidget(m_messages);

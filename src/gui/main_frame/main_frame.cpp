@@ -5,6 +5,8 @@
 #include "gui/entry/rs_form.h"
 #include "gui/main_frame/about_dialog.h"
 #include "gui/main_frame/help_dialog.h"
+#include "gui/roll_chart/rc_frame.h"
+#include "gui/route_sheet/rs_frame.h"
 #include "gui/shell/icons.h"
 #include "gui/shell/placement_io.h"
 #include "gui/shell/rs_messages.h"
@@ -16,13 +18,14 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace vr {
 
 CMainFrame::CMainFrame(AppContext& app, DocumentCommands& commands, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_commands(commands) {
+    : CTlFrame(kDataEntryFrame, parent), m_app(app), m_commands(commands) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(MakeIcon(IconKind::App));
     // No maximise box: the form has its own shape.
@@ -211,6 +214,9 @@ void CMainFrame::RestorePlacement() {
 }
 
 void CMainFrame::SaveState() {
+    const FrameList& frames = FrameList::Instance();
+    m_app.settings.RsView = frames.IsFrameOpen(kRouteSheetFrame) ? 1 : 0;
+    m_app.settings.RcView = frames.IsFrameOpen(kRollChartFrame) ? 1 : 0;
     m_app.settings.Save(m_app.store);
     WritePlacement(m_app.store, kMainPlacementSetting, *this);
 }
@@ -219,6 +225,43 @@ void CMainFrame::ToggleTaskbarButtons() {
     m_app.settings.Tb3buttons = m_app.settings.Tb3buttons == 1 ? 0 : 1;
     m_app.settings.Save(m_app.store);
     m_taskbarButtons->setChecked(m_app.settings.Tb3buttons == 1);
+    // Reopened, the windows take their new owner at once.
+    const FrameList& frames = FrameList::Instance();
+    if (frames.CloseFrameById(kRouteSheetFrame))
+        OpenRouteSheet();
+    if (frames.CloseFrameById(kRollChartFrame))
+        OpenRollChart();
+}
+
+void CMainFrame::OpenRouteSheet() {
+    if (FrameList::Instance().ActivateFrameById(kRouteSheetFrame))
+        return;
+    auto* frame = new CRsFrame(m_app, m_commands, m_app.settings.Tb3buttons == 1 ? nullptr : this);
+    frame->show();
+    m_app.directory.Post(kGroupRouteSheetFrame, WM_RS_REFRESH);
+    m_app.directory.Post(kGroupRouteSheetView, WM_RS_RECALC);
+}
+
+void CMainFrame::OpenRollChart() {
+    if (FrameList::Instance().ActivateFrameById(kRollChartFrame))
+        return;
+    auto* frame = new CRcFrame(m_app, m_commands, m_app.settings.Tb3buttons == 1 ? nullptr : this);
+    frame->show();
+    m_app.directory.Post(kGroupRollChartFrame, WM_RS_REFRESH);
+    m_app.directory.Post(kGroupRollChartView, WM_RS_RECALC);
+}
+
+void CMainFrame::moveEvent(QMoveEvent* event) {
+    CTlFrame::moveEvent(event);
+    const QPoint now = pos();
+    // Owned windows follow the main window; the first move only records.
+    if (m_movedBefore && m_app.settings.Tb3buttons == 0) {
+        const QPoint delta = now - m_lastPosition;
+        FrameList::Instance().MoveFrameBy(kRollChartFrame, delta.x(), delta.y());
+        FrameList::Instance().MoveFrameBy(kRouteSheetFrame, delta.x(), delta.y());
+    }
+    m_movedBefore = true;
+    m_lastPosition = now;
 }
 
 void CMainFrame::ShowHelp() {
@@ -235,12 +278,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     SaveState();
+    FrameList::Instance().CloseSecondaryFrames();
     event->accept();
 }
 
 bool CMainFrame::event(QEvent* event) {
     if (event->type() != RsMessageEvent::kType)
-        return QMainWindow::event(event);
+        return CTlFrame::event(event);
     auto* message = static_cast<RsMessageEvent*>(event);
     switch (message->Message()) {
     case WM_RS_REFRESH:
@@ -250,8 +294,13 @@ bool CMainFrame::event(QEvent* event) {
         m_app.directory.Post(kGroupRollChartFrame, WM_RS_REFRESH);
         break;
     case WM_RS_FOCUSMAIN:
-        activateWindow();
-        raise();
+        BringForward(this);
+        break;
+    case WM_RS_OPENRS:
+        OpenRouteSheet();
+        break;
+    case WM_RS_OPENRC:
+        OpenRollChart();
         break;
     case WM_RS_PLACED:
         message->SetResult(m_placed ? 1 : 0);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMainWindow>
+#include "gui/frames/tl_frame.h"
 
 class QAction;
 class QMenu;
@@ -13,7 +13,7 @@ class DocumentCommands;
 
 // The data-entry window: the form, the menus, the tool bar and the status
 // bar; it keeps its caption on the document's name and its place on screen.
-class CMainFrame : public QMainWindow {
+class CMainFrame : public CTlFrame {
     Q_OBJECT
 
 public:
@@ -23,12 +23,17 @@ public:
     CRsForm* Form() const { return m_form; }
     // Retitles from the document's name.
     void Retitle();
-    // Saves the settings and this window's placement (at closing).
-    void SaveState();
+    // Records which windows are open, saves the settings and this window's
+    // placement (at closing).
+    void SaveState() override;
+    // Opens the route sheet or roll chart window, or brings it forward.
+    void OpenRouteSheet();
+    void OpenRollChart();
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateActions();
@@ -43,6 +48,8 @@ private:
     DocumentCommands& m_commands;
     CRsForm* m_form;
     bool m_placed = false;
+    bool m_movedBefore = false;
+    QPoint m_lastPosition;
 
     QAction* m_new = nullptr;
     QAction* m_open = nullptr;

@@ -1,0 +1,99 @@
+#include "gui/frames/output_frame.h"
+
+#include "gui/app/app_context.h"
+#include "gui/app/document_commands.h"
+#include "gui/main_frame/help_dialog.h"
+#include "gui/shell/icons.h"
+#include "gui/shell/placement_io.h"
+#include "gui/shell/rs_messages.h"
+#include "gui/table_view/table_scroll_view.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace vr {
+
+COutputFrame::COutputFrame(AppContext& app, DocumentCommands& commands, const Setup& setup,
+                           QWidget* owner)
+    : CTlFrame(setup.id, owner), m_app(app), m_commands(commands), m_setup(setup) {
+    setWindowIcon(
+        MakeIcon(setup.id == kRouteSheetFrame ? IconKind::RouteSheet : IconKind::RollChart));
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (!setup.maximizeBox)
+        setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    CreateMenus();
+    ApplyPlacement(*this, ReadPlacement(app.store, setup.placementName, setup.designDefault));
+    m_app.directory.Register(setup.group, this);
+}
+
+COutputFrame::~COutputFrame() {
+    m_app.directory.Unregister(this);
+}
+
+void COutputFrame::SetView(TableScrollView* view) {
+    m_view = view;
+    setCentralWidget(view);
+}
+
+void COutputFrame::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* print = file->addAction(tr("&Print..."));
+    print->setObjectName(QStringLiteral("actionPrint"));
+    print->setShortcut(QKeySequence::Print);
+    print->setStatusTip(tr("Print the active document"));
+    connect(print, &QAction::triggered, this,
+            [this] { PrintWithDialog(this, [this](QSizeF mm) { return MakePrint(mm); }); });
+    QAction* preview = file->addAction(tr("Print Pre&view"));
+    preview->setObjectName(QStringLiteral("actionPreview"));
+    preview->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_P));
+    preview->setStatusTip(tr("Display full pages"));
+    connect(preview, &QAction::triggered, this,
+            [this] { PreviewWithDialog(this, [this](QSizeF mm) { return MakePrint(mm); }); });
+    QAction* setup = file->addAction(tr("P&rint Setup..."));
+    setup->setStatusTip(tr("Change the printer and printing options"));
+    connect(setup, &QAction::triggered, this, [this] { PrintSetupDialog(this); });
+    file->addSeparator();
+    QAction* exportText = file->addAction(m_setup.exportText);
+    exportText->setObjectName(QStringLiteral("actionExport"));
+    connect(exportText, &QAction::triggered, this, [this] { Export(); });
+
+    QMenu* window = menuBar()->addMenu(tr("&Window"));
+    QAction* dataEntry = window->addAction(tr("&Data Entry"));
+    dataEntry->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
+    dataEntry->setStatusTip(tr("Go to data entry grid view"));
+    connect(dataEntry, &QAction::triggered, this,
+            [this] { m_app.directory.Post(kGroupMainFrameNew, WM_RS_FOCUSMAIN); });
+    QAction* other = window->addAction(m_setup.otherWindowText);
+    other->setShortcut(m_setup.otherWindowKey);
+    connect(other, &QAction::triggered, this,
+            [this] { m_app.directory.Post(kGroupMainFrameNew, m_setup.otherWindowMessage); });
+
+    // The document's commands work from here too.
+    const auto key = [this](const QKeySequence& keys, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    key(QKeySequence::New, [this] { m_commands.New(); });
+    key(QKeySequence::Open, [this] { m_commands.OpenWithDialog(); });
+    key(QKeySequence::Save, [this] { m_commands.Save(); });
+    key(QKeySequence::HelpContents, [this] { ShowHelpDialog(this); });
+    statusBar();
+}
+
+void COutputFrame::SaveState() {
+    WritePlacement(m_app.store, m_setup.placementName, *this);
+    m_app.directory.Unregister(this);
+}
+
+bool COutputFrame::event(QEvent* event) {
+    if (event->type() != RsMessageEvent::kType)
+        return CTlFrame::event(event);
+    if (static_cast<RsMessageEvent*>(event)->Message() == WM_RS_REFRESH)
+        Retitle();
+    return true;
+}
+
+} // namespace vr

@@ -1,0 +1,169 @@
+#include "gui/frames/tl_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+
+#include <algorithm>
+
+namespace vr {
+
+FrameList& FrameList::Instance() {
+    static FrameList list;
+    return list;
+}
+
+void FrameList::Prune() const {
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [](const Entry& entry) { return entry.frame.isNull(); }),
+                    m_entries.end());
+}
+
+void FrameList::Add(int id, CTlFrame* frame) {
+    Prune();
+    if (!m_main)
+        m_main = frame;
+    m_entries.insert(m_entries.begin(), {id, frame});
+}
+
+void FrameList::Remove(CTlFrame* frame) {
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [frame](const Entry& entry) { return entry.frame == frame; }),
+                    m_entries.end());
+    if (m_main == frame)
+        m_main.clear();
+}
+
+CTlFrame* FrameList::Find(int id) const {
+    Prune();
+    for (const Entry& entry : m_entries)
+        if (entry.id == id)
+            return entry.frame;
+    return nullptr;
+}
+
+CTlFrame* FrameList::MainFrame() const {
+    return m_main;
+}
+
+std::vector<int> FrameList::Ids() const {
+    Prune();
+    std::vector<int> ids;
+    for (const Entry& entry : m_entries)
+        ids.push_back(entry.id);
+    return ids;
+}
+
+void BringForward(QWidget* window) {
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+bool FrameList::ActivateFrameById(int id) const {
+    CTlFrame* frame = Find(id);
+    if (frame)
+        BringForward(frame);
+    return frame != nullptr;
+}
+
+bool FrameList::MoveFrameBy(int id, int dx, int dy) const {
+    if (dx == 0 && dy == 0)
+        return true;
+    CTlFrame* frame = Find(id);
+    if (frame)
+        frame->move(frame->pos() + QPoint(dx, dy));
+    return frame != nullptr;
+}
+
+bool FrameList::CloseFrameById(int id) const {
+    CTlFrame* frame = Find(id);
+    if (frame)
+        frame->CloseFrame();
+    return frame != nullptr;
+}
+
+CTlFrame* FrameList::NextFrame(const CTlFrame* frame) const {
+    Prune();
+    if (m_entries.size() < 2)
+        return nullptr;
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].frame == frame)
+            return m_entries[(i + 1) % m_entries.size()].frame;
+    return nullptr;
+}
+
+void FrameList::CloseSecondaryFrames() {
+    Prune();
+    const std::vector<Entry> entries = m_entries;
+    for (const Entry& entry : entries)
+        if (entry.frame && entry.frame != m_main)
+            entry.frame->SaveState();
+    for (const Entry& entry : entries) {
+        if (entry.frame && entry.frame != m_main) {
+            CTlFrame* frame = entry.frame;
+            Remove(frame);
+            frame->deleteLater();
+            frame->hide();
+        }
+    }
+}
+
+CTlFrame::CTlFrame(int id, QWidget* owner) : QMainWindow(owner, Qt::Window), m_id(id) {
+    // The keys that switch and close windows, before any other handling.
+    const auto add = [this](const QKeySequence& keys, auto slot) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    add(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { CloseAllFrames(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { CloseFrame(); });
+    add(QKeySequence(Qt::Key_F6), [this] { GoToNextFrame(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { GoToNextFrame(); });
+    FrameList::Instance().Add(id, this);
+}
+
+CTlFrame::~CTlFrame() {
+    FrameList::Instance().Remove(this);
+}
+
+bool CTlFrame::IsMainFrame() const {
+    return FrameList::Instance().MainFrame() == this;
+}
+
+void CTlFrame::GoToNextFrame() {
+    if (CTlFrame* next = FrameList::Instance().NextFrame(this))
+        BringForward(next);
+}
+
+void CTlFrame::CloseFrame() {
+    CTlFrame* main = FrameList::Instance().MainFrame();
+    if (main)
+        main->activateWindow();
+    if (IsMainFrame() || m_closing)
+        return;
+    m_closing = true;
+    SaveState();
+    FrameList::Instance().Remove(this);
+    hide();
+    deleteLater();
+}
+
+void CTlFrame::CloseAllFrames() {
+    if (CTlFrame* main = FrameList::Instance().MainFrame())
+        main->close();
+}
+
+void CTlFrame::closeEvent(QCloseEvent* event) {
+    if (IsMainFrame()) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    CloseFrame();
+}
+
+} // namespace vr

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <vector>
+
+namespace vr {
+
+// Resource numbers that name the three windows.
+enum FrameId : int {
+    kDataEntryFrame = 105,
+    kRollChartFrame = 106,
+    kRouteSheetFrame = 107,
+};
+
+class CTlFrame;
+
+// The open frames of the program, newest first.
+class FrameList {
+public:
+    static FrameList& Instance();
+
+    void Add(int id, CTlFrame* frame);
+    void Remove(CTlFrame* frame);
+    CTlFrame* Find(int id) const;
+    CTlFrame* MainFrame() const;
+    std::vector<int> Ids() const;
+
+    bool IsFrameOpen(int id) const { return Find(id) != nullptr; }
+    // Shows the frame normal, raised and focused; false when it is not open.
+    bool ActivateFrameById(int id) const;
+    // Moves a frame without resizing or activating it.
+    bool MoveFrameBy(int id, int dx, int dy) const;
+    bool CloseFrameById(int id) const;
+    // The frame after this one, wrapping round; none with fewer than two.
+    CTlFrame* NextFrame(const CTlFrame* frame) const;
+    // Saves and closes every frame but the main one.
+    void CloseSecondaryFrames();
+
+private:
+    struct Entry {
+        int id = 0;
+        QPointer<CTlFrame> frame;
+    };
+    void Prune() const;
+    mutable std::vector<Entry> m_entries;
+    QPointer<CTlFrame> m_main;
+};
+
+// What the three windows share: a place in the frame list, the keys that
+// switch and close windows, and a hook that saves a window's state before
+// it closes.
+class CTlFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CTlFrame(int id, QWidget* owner);
+    ~CTlFrame() override;
+
+    int FrameId() const { return m_id; }
+    bool IsMainFrame() const;
+    // Saves the placement (and what else the window keeps) before it closes.
+    virtual void SaveState() {}
+    // Closes this window if it is a secondary one.
+    void CloseFrame();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // Ends the whole program (the main window overrides what closing means).
+    virtual void CloseAllFrames();
+
+private:
+    void GoToNextFrame();
+    int m_id;
+    bool m_closing = false;
+};
+
+// Shows a frame in its normal state, raised and focused.
+void BringForward(QWidget* window);
+
+} // namespace vr

@@ -1,0 +1,46 @@
+#include "gui/printing/roll_chart_print.h"
+
+#include "gui/table_view/table_painter.h"
+
+#include <QPainter>
+
+namespace vr {
+
+RollChartPrint::RollChartPrint(const Table& table, QSizeF printableMm, int screenDpi,
+                               const QString& family)
+    : m_table(table), m_dpi(screenDpi), m_layout(table, screenDpi, family) {
+    const int stripWidth = m_layout.WidthOf(0, std::min(3, m_layout.ColumnCount() - 1));
+    m_strips =
+        ComputeStripLayout(static_cast<int>(printableMm.width() + 0.5), screenDpi, stripWidth);
+    const int pageHeight = static_cast<int>(printableMm.height() / 25.4 * screenDpi);
+    std::vector<int> heights;
+    for (int r = 1; r < m_layout.RowCount(); ++r)
+        heights.push_back(m_layout.RowHeight(r));
+    for (const std::size_t start : PaginateRows(heights, pageHeight - 2 * kStripGap))
+        m_stripStarts.push_back(start + 1);
+}
+
+void RollChartPrint::PaintPage(QPainter& painter, int sheet) const {
+    const PageSpan span = PagesOnSheet(sheet, StripCount(), m_strips);
+    TablePaintOptions options; // colours as they are, no current row on paper
+    options.gridLine = QColor(0x80, 0x80, 0x80);
+    for (int strip = span.first; strip <= span.last; ++strip) {
+        const StripPlace place = PlaceStrip(strip, m_strips);
+        const auto index = static_cast<std::size_t>(strip - 1);
+        const int first = static_cast<int>(m_stripStarts[index]);
+        const int last = index + 1 < m_stripStarts.size()
+                             ? static_cast<int>(m_stripStarts[index + 1]) - 1
+                             : m_layout.RowCount() - 1;
+        PaintTableRows(painter, m_table, m_layout, first, last, QPoint(place.left, place.top), 1,
+                       options);
+        const int height = static_cast<int>(m_layout.RowTop(last + 1) - m_layout.RowTop(first));
+        painter.save();
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRect(place.left, place.top, m_layout.WidthOf(1, m_layout.ColumnCount() - 1), height));
+        painter.restore();
+    }
+}
+
+} // namespace vr

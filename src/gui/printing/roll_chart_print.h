@@ -1,0 +1,38 @@
+#pragma once
+
+#include "gui/printing/printed_document.h"
+#include "gui/table_view/table_layout.h"
+#include "layout/strip_layout.h"
+#include "table/table.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace vr {
+
+// The roll chart on paper: the chart is cut into pages as tall as the
+// printable area, and each page becomes a strip 2.124 inches wide; strips
+// stand side by side, 5 pixels apart, centred across the sheet, 5 pixels
+// below its top, each framed. A strip wider than the sheet prints one a
+// sheet at the left edge.
+class RollChartPrint : public PrintedDocument {
+public:
+    RollChartPrint(const Table& table, QSizeF printableMm, int screenDpi, const QString& family);
+
+    // Sheets, not strips: one printed page holds several strips.
+    int PageCount() const override { return SheetCount(StripCount(), m_strips); }
+    void PaintPage(QPainter& painter, int sheet) const override;
+    int ScreenDpi() const override { return m_dpi; }
+
+    int StripCount() const { return static_cast<int>(m_stripStarts.size()); }
+    const StripLayout& Strips() const { return m_strips; }
+
+private:
+    const Table& m_table;
+    int m_dpi;
+    TableLayout m_layout;
+    StripLayout m_strips;
+    std::vector<std::size_t> m_stripStarts; // first table row of each strip
+};
+
+} // namespace vr

@@ -1,0 +1,51 @@
+#include "gui/roll_chart/rc_frame.h"
+
+#include "gui/app/app_context.h"
+#include "gui/printing/roll_chart_print.h"
+#include "gui/roll_chart/rc_view.h"
+#include "gui/shell/rs_messages.h"
+#include "gui/shell/table_export.h"
+#include "settings/settings_table.h"
+#include "table/export_text.h"
+
+namespace vr {
+
+namespace {
+
+COutputFrame::Setup RollChartSetup() {
+    COutputFrame::Setup setup;
+    setup.id = kRollChartFrame;
+    setup.group = kGroupRollChartFrame;
+    setup.placementName = kRollChartPlacementSetting;
+    setup.designDefault = kRollChartDefaultRect;
+    setup.exportText = QObject::tr("&Export Vavo Razer");
+    setup.otherWindowText = QObject::tr("&Route Sheet");
+    setup.otherWindowKey = QKeySequence(Qt::ALT | Qt::Key_S);
+    setup.otherWindowMessage = WM_RS_OPENRS;
+    return setup;
+}
+
+} // namespace
+
+CRcFrame::CRcFrame(AppContext& app, DocumentCommands& commands, QWidget* owner)
+    : COutputFrame(app, commands, RollChartSetup(), owner), m_rcView(new CRcView(app, this)) {
+    setObjectName(QStringLiteral("rollChartFrame"));
+    SetView(m_rcView);
+    Retitle();
+}
+
+void CRcFrame::Retitle() {
+    setWindowTitle(QStringLiteral("Vavo Razer"));
+}
+
+void CRcFrame::Export() {
+    ExportText(this, m_app.session,
+               {tr("Export Vavo Razer Text"), kRollChartExportSuffix, m_rcView->ExportText()});
+}
+
+std::unique_ptr<PrintedDocument> CRcFrame::MakePrint(QSizeF printableMm) const {
+    return std::make_unique<RollChartPrint>(m_rcView->GetTable(), printableMm,
+                                            TableScrollView::ScreenDpi(), font().family());
+}
+
+} // namespace vr

@@ -1,0 +1,31 @@
+#include "gui/shell/table_export.h"
+
+#include "editing/document_session.h"
+#include "gui/shell/atomic_file.h"
+#include "gui/shell/prompts.h"
+#include "table/export_text.h"
+
+#include <QFileInfo>
+
+namespace vr {
+
+QString ExportText(QWidget* parent, const DocumentSession& session, const TextExport& exportText) {
+    const QString proposal =
+        QString::fromStdString(ExportFileName(session.PathName(), exportText.nameSuffix)) +
+        QStringLiteral(".txt");
+    QString path = Prompts::SaveFileName(parent, exportText.dialogTitle, proposal,
+                                         QStringLiteral("text file (*.txt);;all files (*.*)"));
+    if (path.isEmpty())
+        return {};
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".txt");
+    const QString reason = WriteFileAtomically(path, exportText.text);
+    if (!reason.isEmpty()) {
+        Prompts::Warning(parent, QString::fromStdString(
+                                     FileErrorMessage(reason.toStdString(), path.toStdString())));
+        return {};
+    }
+    return path;
+}
+
+} // namespace vr

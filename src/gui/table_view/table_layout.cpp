@@ -1,0 +1,159 @@
+#include "gui/table_view/table_layout.h"
+
+#include "gui/shell/latin1.h"
+#include "layout/strip_layout.h"
+
+#include <algorithm>
+
+namespace vr {
+
+namespace {
+
+bool HasLineBreak(const std::string& text) {
+    return text.find('\n') != std::string::npos;
+}
+
+} // namespace
+
+const TableLayout::FontEntry& TableLayout::Entry(const Table& table, std::uint16_t styleId) const {
+    const auto found = m_fonts.find(styleId);
+    if (found != m_fonts.end())
+        return found->second;
+    const CellStyle& style = table.StyleById(styleId);
+    const int points =
+        style.pointSize != 0 ? style.pointSize : std::max<int>(table.StandardStyle().pointSize, 1);
+    QFont font(m_family);
+    // Sized in pixels of the layout's screen, so that every device that
+    // scales from screen pixels gets the same proportions.
+    font.setPixelSize(std::max(1, (points * m_dpi + 36) / 72));
+    font.setBold(style.bold);
+    QFontMetrics metrics(font);
+    FontEntry entry{font, metrics, metrics.lineSpacing(), std::max(1, metrics.maxWidth())};
+    return m_fonts.emplace(styleId, std::move(entry)).first->second;
+}
+
+const QFont& TableLayout::Font(const Table& table, std::uint16_t styleId) const {
+    return Entry(table, styleId).font;
+}
+
+int TableLayout::TextWidth(const FontEntry& entry, const std::string& text) const {
+    if (text.empty())
+        return 0;
+    if (!HasLineBreak(text))
+        return entry.metrics.horizontalAdvance(FromLatin1(text));
+    int widest = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        widest = std::max(
+            widest, entry.metrics.horizontalAdvance(FromLatin1(text.substr(start, end - start))));
+        start = end + 1;
+    }
+    return widest;
+}
+
+int TableLayout::TextHeight(const FontEntry& entry, const std::string& text, bool wrap,
+                            int width) const {
+    // Most cells hold one short line: its height is the font's, with no
+    // measuring of the text at all.
+    if (!HasLineBreak(text)) {
+        if (!wrap || static_cast<int>(text.size()) * entry.maxCharWidth <= width ||
+            entry.metrics.horizontalAdvance(FromLatin1(text)) <= width)
+            return entry.lineHeight;
+    }
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+    return entry.metrics
+        .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), flags, FromLatin1(text))
+        .height();
+}
+
+TableLayout::TableLayout(const Table& table, int dpi, const QString& defaultFamily)
+    : m_dpi(dpi),
+      m_family(table.fontFace.empty() ? defaultFamily : QString::fromStdString(table.fontFace)) {
+    const int rows = table.RowCount();
+    const int columns = table.ColumnCount();
+    m_widths.assign(static_cast<std::size_t>(columns), 0);
+    m_heights.assign(static_cast<std::size_t>(rows), 0);
+
+    // Widths: fixed ones as given, fitted ones by their widest cell.
+    std::vector<bool> fitColumn(static_cast<std::size_t>(columns), false);
+    for (int c = 0; c < columns; ++c) {
+        const Extent extent = table.ColumnWidth(c);
+        if (extent.kind == Extent::Pixels)
+            m_widths[static_cast<std::size_t>(c)] = std::max(0, extent.value);
+        else if (extent.kind == Extent::Mils)
+            m_widths[static_cast<std::size_t>(c)] = std::max(0, MilsToPixels(extent.value, dpi));
+        else
+            fitColumn[static_cast<std::size_t>(c)] = true;
+    }
+    if (std::find(fitColumn.begin(), fitColumn.end(), true) != fitColumn.end()) {
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                if (!fitColumn[static_cast<std::size_t>(c)])
+                    continue;
+                const Table::Span span = table.SpanAt(r, c);
+                if (span.covered || (span.columns > 1 && !table.fitWidthsCountCovered))
+                    continue;
+                const std::string& text = table.Text(r, c);
+                const int width = TextWidth(Entry(table, table.StyleId(r, c)), text) + 2 * kPadX;
+                // A range's width is shared out over its columns.
+                int& slot = m_widths[static_cast<std::size_t>(c)];
+                slot = std::max(slot, span.columns > 1 ? width / span.columns : width);
+            }
+        }
+    }
+    m_lefts.assign(static_cast<std::size_t>(columns) + 1, 0);
+    for (int c = 0; c < columns; ++c)
+        m_lefts[static_cast<std::size_t>(c) + 1] =
+            m_lefts[static_cast<std::size_t>(c)] + m_widths[static_cast<std::size_t>(c)];
+
+    // Heights: fixed ones as given, fitted ones by their tallest cell.
+    const int emptyHeight = Entry(table, 0).lineHeight + 2 * kPadY;
+    for (int r = 0; r < rows; ++r) {
+        const Extent extent = table.RowHeight(r);
+        if (extent.kind == Extent::Pixels) {
+            m_heights[static_cast<std::size_t>(r)] = std::max(0, extent.value);
+            continue;
+        }
+        if (extent.kind == Extent::Mils) {
+            m_heights[static_cast<std::size_t>(r)] = std::max(0, MilsToPixels(extent.value, dpi));
+            continue;
+        }
+        int tallest = emptyHeight;
+        for (int c = 0; c < columns; ++c) {
+            const Table::Span span = table.SpanAt(r, c);
+            if (span.covered || (span.columns > 1 && !table.fitHeightsCountCovered))
+                continue;
+            const std::string& text = table.Text(r, c);
+            if (text.empty())
+                continue;
+            const int width = WidthOf(c, std::min(columns - 1, c + span.columns - 1));
+            if (width <= 0)
+                continue;
+            const CellStyle& style = table.StyleById(table.StyleId(r, c));
+            const int height = TextHeight(Entry(table, table.StyleId(r, c)), text, style.wordWrap,
+                                          width - 2 * kPadX) +
+                               2 * kPadY;
+            tallest = std::max(tallest, span.rows > 1 ? height / span.rows : height);
+        }
+        m_heights[static_cast<std::size_t>(r)] = tallest;
+    }
+    m_tops.assign(static_cast<std::size_t>(rows) + 1, 0);
+    for (int r = 0; r < rows; ++r)
+        m_tops[static_cast<std::size_t>(r) + 1] =
+            m_tops[static_cast<std::size_t>(r)] + m_heights[static_cast<std::size_t>(r)];
+}
+
+int TableLayout::WidthOf(int first, int last) const {
+    return m_lefts[static_cast<std::size_t>(last) + 1] - m_lefts[static_cast<std::size_t>(first)];
+}
+
+int TableLayout::RowAt(std::int64_t y) const {
+    if (m_heights.empty())
+        return 0;
+    const auto it = std::upper_bound(m_tops.begin(), m_tops.end(), y);
+    const auto row = static_cast<int>(it - m_tops.begin()) - 1;
+    return std::clamp(row, 0, RowCount() - 1);
+}
+
+} // namespace vr

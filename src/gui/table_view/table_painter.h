@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gui/table_view/table_layout.h"
+#include "table/table.h"
+
+#include <QColor>
+#include <QPoint>
+
+class QPainter;
+
+namespace vr {
+
+// What a device shows beyond the cells themselves.
+struct TablePaintOptions {
+    int highlightRow = -1; // drawn in the highlight colours (route sheet, screen)
+    QColor highlight;
+    QColor highlightText;
+    int boxedRow = -1;              // framed in black (roll chart, screen)
+    bool dottedColumnLines = false; // a dotted line left of each cell (roll chart, screen)
+    QColor gridLine = QColor(0xC0, 0xC0, 0xC0);
+};
+
+// Draws rows first to last of a table, the top-left of (first, firstColumn)
+// at origin, on any painter: a window, a printer, a preview or an image.
+void PaintTableRows(QPainter& painter, const Table& table, const TableLayout& layout, int first,
+                    int last, QPoint origin, int firstColumn, const TablePaintOptions& options);
+
+} // namespace vr

@@ -1,0 +1,165 @@
+#include "gui/table_view/table_scroll_view.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace vr {
+
+TableScrollView::TableScrollView(CurrentLook look, bool frozenHeader, QWidget* parent)
+    : QAbstractScrollArea(parent), m_look(look), m_frozenHeader(frozenHeader) {
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    m_layout = TableLayout(m_table, ScreenDpi(), font().family());
+}
+
+int TableScrollView::ScreenDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? std::max(1, qRound(screen->logicalDotsPerInchX())) : 96;
+}
+
+void TableScrollView::SetTable(Table table) {
+    m_table = std::move(table);
+    m_layout = TableLayout(m_table, ScreenDpi(), font().family());
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+int TableScrollView::HeaderHeight() const {
+    return m_frozenHeader && m_layout.RowCount() > 0 ? m_layout.RowHeight(0) : 0;
+}
+
+std::int64_t TableScrollView::BodyTop(int row) const {
+    return m_layout.RowTop(row) - m_layout.RowTop(FirstBodyRow());
+}
+
+void TableScrollView::UpdateScrollBars() {
+    const int bodyRows = m_layout.RowCount() - FirstBodyRow();
+    const std::int64_t bodyHeight =
+        bodyRows > 0 ? m_layout.TotalHeight() - m_layout.RowTop(FirstBodyRow()) : 0;
+    const int visible = std::max(0, viewport()->height() - HeaderHeight());
+    verticalScrollBar()->setRange(
+        0, static_cast<int>(std::max<std::int64_t>(0, bodyHeight - visible)));
+    verticalScrollBar()->setPageStep(std::max(1, visible));
+    verticalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setRange(0, std::max(0, m_layout.TotalWidth() - viewport()->width()));
+    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
+}
+
+void TableScrollView::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+int TableScrollView::TopRow() const {
+    if (m_layout.RowCount() <= FirstBodyRow())
+        return 0;
+    return m_layout.RowAt(m_layout.RowTop(FirstBodyRow()) + verticalScrollBar()->value());
+}
+
+int TableScrollView::RowAtViewportY(int y) const {
+    if (m_frozenHeader && y < HeaderHeight())
+        return 0;
+    const std::int64_t body =
+        static_cast<std::int64_t>(y) - HeaderHeight() + verticalScrollBar()->value();
+    return m_layout.RowAt(m_layout.RowTop(FirstBodyRow()) + body);
+}
+
+void TableScrollView::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    m_rowsPainted = 0;
+    if (m_layout.RowCount() == 0)
+        return;
+    TablePaintOptions options;
+    if (m_look == CurrentLook::Highlight) {
+        if (m_currentRow >= 1 && m_table.RowCount() > 1)
+            options.highlightRow = m_currentRow;
+        options.highlight = palette().color(QPalette::Highlight);
+        options.highlightText = palette().color(QPalette::HighlightedText);
+    } else {
+        if (m_currentRow >= 1 && m_table.RowCount() > 1)
+            options.boxedRow = m_currentRow;
+        options.dottedColumnLines = true;
+    }
+    const int x = -horizontalScrollBar()->value();
+    const int header = HeaderHeight();
+    const int height = viewport()->height();
+    if (m_layout.RowCount() > FirstBodyRow()) {
+        const int first = TopRow();
+        const int last = RowAtViewportY(height - 1);
+        const int y = header + static_cast<int>(BodyTop(first) - verticalScrollBar()->value());
+        painter.save();
+        painter.setClipRect(0, header, viewport()->width(), height - header);
+        PaintTableRows(painter, m_table, m_layout, first, last, QPoint(x, y), 1, options);
+        painter.restore();
+        m_rowsPainted = last - first + 1;
+    }
+    if (header > 0) {
+        TablePaintOptions headerOptions;
+        PaintTableRows(painter, m_table, m_layout, 0, 0, QPoint(x, 0), 1, headerOptions);
+    }
+}
+
+void TableScrollView::SetCurrentRow(int row, bool toTop) {
+    if (m_layout.RowCount() <= FirstBodyRow())
+        return;
+    row = std::clamp(row, FirstBodyRow(), m_layout.RowCount() - 1);
+    const bool changed = row != m_currentRow;
+    m_currentRow = row;
+    const std::int64_t top = BodyTop(row);
+    const int visible = std::max(0, viewport()->height() - HeaderHeight());
+    QScrollBar* bar = verticalScrollBar();
+    if (toTop)
+        bar->setValue(static_cast<int>(std::min<std::int64_t>(top, bar->maximum())));
+    else if (top < bar->value())
+        bar->setValue(static_cast<int>(top));
+    else if (top + m_layout.RowHeight(row) > bar->value() + visible)
+        bar->setValue(static_cast<int>(top + m_layout.RowHeight(row) - visible));
+    viewport()->update();
+    if (changed)
+        emit currentRowChanged(row);
+}
+
+void TableScrollView::mousePressEvent(QMouseEvent* event) {
+    const int row = RowAtViewportY(event->position().toPoint().y());
+    if (row >= 1)
+        SetCurrentRow(row);
+    QAbstractScrollArea::mousePressEvent(event);
+}
+
+void TableScrollView::keyPressEvent(QKeyEvent* event) {
+    const int page = std::max(1, (viewport()->height() - HeaderHeight()) / 20);
+    switch (event->key()) {
+    case Qt::Key_Up:
+        SetCurrentRow(m_currentRow - 1);
+        return;
+    case Qt::Key_Down:
+        SetCurrentRow(m_currentRow + 1);
+        return;
+    case Qt::Key_PageUp:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+        SetCurrentRow(TopRow());
+        return;
+    case Qt::Key_PageDown:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        SetCurrentRow(TopRow());
+        return;
+    case Qt::Key_Home:
+        SetCurrentRow(1);
+        return;
+    case Qt::Key_End:
+        SetCurrentRow(m_layout.RowCount() - 1);
+        return;
+    default:
+        (void)page;
+        QAbstractScrollArea::keyPressEvent(event);
+    }
+}
+
+} // namespace vr

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gui/table_view/table_layout.h"
+#include "gui/table_view/table_painter.h"
+#include "table/table.h"
+
+#include <QAbstractScrollArea>
+
+namespace vr {
+
+// An output table on screen: scrolls, paints only the rows in view, keeps a
+// current row that the user can move by mouse or keys. The first row can
+// stay in place as a header while the rest scrolls.
+class TableScrollView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    enum class CurrentLook { Highlight, Box };
+
+    TableScrollView(CurrentLook look, bool frozenHeader, QWidget* parent = nullptr);
+
+    // Shows a new table; the current row keeps its number when it still exists.
+    void SetTable(Table table);
+    const Table& GetTable() const { return m_table; }
+    const TableLayout& Layout() const { return m_layout; }
+
+    int CurrentRow() const { return m_currentRow; }
+    // Makes row current and brings it into view (to the top when asked).
+    void SetCurrentRow(int row, bool toTop = false);
+    // The first row in view and how many rows the last paint drew.
+    int TopRow() const;
+    int RowsPaintedLast() const { return m_rowsPainted; }
+    // The screen resolution the table is laid out for.
+    static int ScreenDpi();
+
+signals:
+    void currentRowChanged(int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int HeaderHeight() const;
+    int FirstBodyRow() const { return m_frozenHeader ? 1 : 0; }
+    std::int64_t BodyTop(int row) const;
+    void UpdateScrollBars();
+    int RowAtViewportY(int y) const;
+
+    CurrentLook m_look;
+    bool m_frozenHeader;
+    Table m_table{1, 1};
+    TableLayout m_layout;
+    int m_currentRow = 0;
+    int m_rowsPainted = 0;
+};
+
+} // namespace vr
