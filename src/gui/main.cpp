@@ -1,6 +1,7 @@
 #include "gui/app/rs_app.h"
 #include "gui/app/single_instance.h"
 #include "gui/main_frame/about_dialog.h"
+#include "gui/printing/batch_pdf.h"
 #include "gui/shell/qt_settings_store.h"
 
 #include <QApplication>
@@ -8,8 +9,27 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+// Printing to a PDF needs no window: without a display, Qt's offscreen
+// platform serves.
+void UseOffscreenForBatchWork(int argc, char* argv[]) {
+    bool batch = false;
+    for (int i = 1; i < argc; ++i)
+        batch = batch || std::strcmp(argv[i], "--print-pdf") == 0;
+    if (batch && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    UseOffscreenForBatchWork(argc, argv);
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TarnovaTools"));
     QApplication::setApplicationName(QStringLiteral("Tarnova Vavo Razer"));
@@ -25,8 +45,30 @@ int main(int argc, char* argv[]) {
     parser.addPositionalArgument(QStringLiteral("route"),
                                  QStringLiteral("A route sheet file (.rs) to open."),
                                  QStringLiteral("[ROUTE.rs]"));
+    const QCommandLineOption printPdf(
+        QStringLiteral("print-pdf"),
+        QStringLiteral("Print the route sheet or the roll chart of ROUTE.rs into OUT.pdf, "
+                       "without a window."),
+        QStringLiteral("route-sheet|roll-chart"));
+    const QCommandLineOption pageSize(
+        QStringLiteral("page-size"),
+        QStringLiteral("Paper for --print-pdf: Letter (the default) or A4."),
+        QStringLiteral("size"));
+    parser.addOption(printPdf);
+    parser.addOption(pageSize);
     parser.process(application);
     const QStringList args = parser.positionalArguments();
+    if (parser.isSet(printPdf)) {
+        if (args.size() != 2) {
+            std::fputs("usage: vavorazer --print-pdf route-sheet|roll-chart ROUTE.rs OUT.pdf "
+                       "[--page-size Letter|A4]\n",
+                       stderr);
+            return 2;
+        }
+        const vr::QtSettingsStore store;
+        return vr::PrintPdf(parser.value(printPdf), args[0], args[1], parser.value(pageSize), store,
+                            std::cerr);
+    }
     if (args.size() > 1) {
         std::fputs("vavorazer: give at most one route sheet file\n", stderr);
         return 2;

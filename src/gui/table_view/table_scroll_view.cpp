@@ -44,8 +44,10 @@ void TableScrollView::UpdateScrollBars() {
     const std::int64_t bodyHeight =
         bodyRows > 0 ? m_layout.TotalHeight() - m_layout.RowTop(FirstBodyRow()) : 0;
     const int visible = std::max(0, viewport()->height() - HeaderHeight());
-    verticalScrollBar()->setRange(
-        0, static_cast<int>(std::max<std::int64_t>(0, bodyHeight - visible)));
+    // The roll chart brings any row to the top, the last one included.
+    const std::int64_t lastTop = bodyRows > 0 ? BodyTop(m_layout.RowCount() - 1) : 0;
+    const std::int64_t range = m_look == CurrentLook::Box ? lastTop : bodyHeight - visible;
+    verticalScrollBar()->setRange(0, static_cast<int>(std::max<std::int64_t>(0, range)));
     verticalScrollBar()->setPageStep(std::max(1, visible));
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setRange(0, std::max(0, m_layout.TotalWidth() - viewport()->width()));
@@ -134,7 +136,6 @@ void TableScrollView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TableScrollView::keyPressEvent(QKeyEvent* event) {
-    const int page = std::max(1, (viewport()->height() - HeaderHeight()) / 20);
     switch (event->key()) {
     case Qt::Key_Up:
         SetCurrentRow(m_currentRow - 1);
@@ -157,7 +158,6 @@ void TableScrollView::keyPressEvent(QKeyEvent* event) {
         SetCurrentRow(m_layout.RowCount() - 1);
         return;
     default:
-        (void)page;
         QAbstractScrollArea::keyPressEvent(event);
     }
 }

@@ -1,0 +1,264 @@
+#include "gui_fixture.h"
+
+#include "editing/entry_grid.h"
+#include "gui/entry/entry_grid_model.h"
+#include "gui/entry/entry_grid_view.h"
+#include "gui/entry/rs_form.h"
+#include "gui/frames/tl_frame.h"
+#include "gui/main_frame/main_frame.h"
+#include "gui/printing/roll_chart_print.h"
+#include "gui/printing/route_sheet_print.h"
+#include "gui/roll_chart/rc_frame.h"
+#include "gui/roll_chart/rc_view.h"
+#include "gui/route_sheet/rs_frame.h"
+#include "gui/route_sheet/rs_view.h"
+#include "gui/shell/prompts.h"
+#include "layout/placement.h"
+#include "roll_chart/roll_chart_table.h"
+#include "route_sheet/route_sheet_table.h"
+#include "settings/settings_table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTest>
+
+using vr::test::GuiFixture;
+
+namespace vr {
+
+namespace {
+
+QString Sample(const char* name) {
+    return QStringLiteral(VR_SAMPLES_DIR "/") + QString::fromLatin1(name);
+}
+
+QString Data(const char* name) {
+    return QStringLiteral(VR_TEST_DATA_DIR "/") + QString::fromLatin1(name);
+}
+
+template <typename Frame> Frame* Find() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<Frame*>(window); frame && frame->isVisible())
+            return frame;
+    return nullptr;
+}
+
+QAction* Action(QWidget* window, const char* name) {
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// What the command line writes for a route.
+QString CliOutput(const QString& command, const QString& route) {
+    QProcess cli;
+    cli.start(QStringLiteral(VR_CLI_PATH), {command, route});
+    cli.waitForFinished(10000);
+    return QString::fromLatin1(cli.readAllStandardOutput());
+}
+
+} // namespace
+
+class OutputWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWindowsOpenFromTheSettingsAndSwitchInListOrder();
+    void theWindowsFollowTheGridAndRebuildAfterEveryChange();
+    void exportsFromTheWindowsEqualTheCommandLines();
+    void printedPagesCarryTitlesAndStripsSideBySide();
+    void batchPdfWritesPagesOrSaysWhy();
+    void aLongChartPaintsOnlyTheRowsInView();
+};
+
+void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
+    GuiFixture gui(true);
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    GuiFixture::Settle();
+    auto* routeSheet = Find<CRsFrame>();
+    auto* rollChart = Find<CRcFrame>();
+    QVERIFY(routeSheet && rollChart);
+    QCOMPARE(routeSheet->windowTitle(), QStringLiteral("practice_loop.rs - Route Sheet"));
+    QCOMPARE(rollChart->windowTitle(), QStringLiteral("Vavo Razer"));
+    // Opened in the order route sheet, roll chart: newest first.
+    const std::vector<int> order = {kRollChartFrame, kRouteSheetFrame, kDataEntryFrame};
+    QVERIFY(FrameList::Instance().Ids() == order);
+    QCOMPARE(FrameList::Instance().NextFrame(gui.Main()), rollChart);
+    QCOMPARE(FrameList::Instance().NextFrame(rollChart), routeSheet);
+    QCOMPARE(FrameList::Instance().NextFrame(routeSheet), gui.Main());
+
+    // Without a saved place, the defaults scaled to this screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const WindowRect expected =
+        ScaleToScreen(kRouteSheetDefaultRect, ScaleForScreen(screen.width(), screen.height()));
+    QCOMPARE(routeSheet->size(), QSize(expected.width, expected.height));
+
+    // Opening again brings the open window forward; no second one.
+    Action(gui.Main(), "actionRouteSheet")->trigger();
+    GuiFixture::Settle();
+    QCOMPARE(FrameList::Instance().Ids().size(), std::size_t{3});
+
+    // Owned windows follow the main window.
+    const QPoint before = rollChart->pos();
+    gui.Main()->move(gui.Main()->pos() + QPoint(30, 10));
+    GuiFixture::Settle();
+    QCOMPARE(rollChart->pos(), before + QPoint(30, 10));
+
+    // Ctrl+F4 closes the roll chart; closing the program records what was open.
+    rollChart->CloseFrame();
+    GuiFixture::Settle();
+    QVERIFY(!FrameList::Instance().IsFrameOpen(kRollChartFrame));
+    QVERIFY(gui.Close());
+    CRsSettings stored;
+    stored.Load(gui.Store());
+    QCOMPARE(stored.RsView, 1);
+    QCOMPARE(stored.RcView, 0);
+    QVERIFY(!ReadTextSetting(gui.Store(), "wpRs").empty());
+    QVERIFY(!ReadTextSetting(gui.Store(), "wpRc").empty());
+}
+
+void OutputWindowsTest::theWindowsFollowTheGridAndRebuildAfterEveryChange() {
+    GuiFixture gui(true);
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    GuiFixture::Settle();
+    CRsView* sheet = Find<CRsFrame>()->RsView();
+    CRcView* chart = Find<CRcFrame>()->RcView();
+    QCOMPARE(sheet->GetTable().RowCount(), 9); // header and eight entries
+
+    // The grid's current row: highlighted in the route sheet, at the top of the roll chart.
+    EntryGridView* grid = gui.Grid();
+    QApplication::setActiveWindow(gui.Main());
+    grid->setCurrentIndex(grid->model()->index(6, EntryGridModel::ViewColumn(kGridMile)));
+    GuiFixture::Settle();
+    QCOMPARE(sheet->CurrentRow(), 7); // the known check at 10.00
+    const int chartRow = *RollChartRowForRouteMile(chart->GetTable(), 1000);
+    QCOMPARE(chart->CurrentRow(), chartRow);
+    QCOMPARE(chart->TopRow(), chartRow);
+    QCOMPARE(QApplication::focusWidget() == grid || !QApplication::focusWidget(), true);
+
+    // A stored change rebuilds both.
+    gui.TypeInCell(0, kGridValue, QStringLiteral("30"), Qt::Key_Return);
+    GuiFixture::Settle();
+    QCOMPARE(QString::fromStdString(sheet->GetTable().Text(1, kRsDetail)),
+             QStringLiteral("30 mph"));
+    QCOMPARE(QString::fromStdString(chart->GetTable().Text(kRcFirstChartRow, 3)),
+             QStringLiteral("30"));
+}
+
+void OutputWindowsTest::exportsFromTheWindowsEqualTheCommandLines() {
+    GuiFixture gui(true);
+    QVERIFY(gui.Start(Data("spring_run.rs")));
+    GuiFixture::Settle();
+    const QString sheetPath = gui.Path(QStringLiteral("sheet"));
+    Prompts::SetNextFileName(sheetPath);
+    Action(Find<CRsFrame>(), "actionExport")->trigger();
+    QCOMPARE(GuiFixture::ReadAll(sheetPath + QStringLiteral(".txt")),
+             CliOutput(QStringLiteral("route-sheet"), Data("spring_run.rs")));
+    QCOMPARE(Prompts::LastDialogStart(), Data("spring_run_Route_Sheet.txt"));
+
+    const QString chartPath = gui.Path(QStringLiteral("chart.txt"));
+    Prompts::SetNextFileName(chartPath);
+    Action(Find<CRcFrame>(), "actionExport")->trigger();
+    QCOMPARE(GuiFixture::ReadAll(chartPath),
+             CliOutput(QStringLiteral("roll-chart"), Data("spring_run.rs")));
+
+    // A file that cannot be written says so in the program's words.
+    Prompts::Shown().clear();
+    Prompts::SetNextFileName(gui.Path(QStringLiteral("no/such/folder/chart.txt")));
+    Action(Find<CRcFrame>(), "actionExport")->trigger();
+    QCOMPARE(Prompts::Shown().size(), 1);
+    QVERIFY(Prompts::Shown().front().startsWith(QStringLiteral("File error\n'")));
+}
+
+void OutputWindowsTest::printedPagesCarryTitlesAndStripsSideBySide() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("hollow_creek_enduro.rs")));
+    const CRsDoc& doc = gui.App().Context().session.Doc();
+    const QSizeF letter(203.2, 266.7); // Letter less quarter-inch margins
+    const Table chart = BuildRollChartTable(doc, gui.App().Context().settings);
+    const RollChartPrint strips(chart, letter, 96, QApplication::font().family());
+    QCOMPARE(strips.Strips().stripsPerSheet, 3);
+    QCOMPARE(strips.PageCount(), (strips.StripCount() + 2) / 3);
+    QVERIFY(strips.StripCount() >= 4);
+
+    // Drawn as an image: the first sheet holds three framed strips, the
+    // gaps between them white.
+    QImage sheet(QSize(768, 1008), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    {
+        QPainter painter(&sheet);
+        strips.PaintPage(painter, 1);
+    }
+    const StripLayout& layout = strips.Strips();
+    for (int k = 0; k < 3; ++k) {
+        const StripPlace place = PlaceStrip(k + 1, layout);
+        QCOMPARE(place.top, kStripGap);
+        QCOMPARE(sheet.pixelColor(place.left, 400), QColor(Qt::black)); // the strip's frame
+        QCOMPARE(sheet.pixelColor(place.left + layout.stripWidth + 2, 400), QColor(Qt::white));
+    }
+    QCOMPARE(sheet.pixelColor(layout.leftMargin - 2, 400), QColor(Qt::white));
+
+    // The route sheet: every page has the titles and the header row.
+    const Table table = BuildRouteSheetTable(doc);
+    const RouteSheetPrint pages(table, PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
+                                QSizeF(203.2, 120), 96, QApplication::font().family());
+    QVERIFY(pages.PageCount() >= 2);
+    QCOMPARE(pages.PageStarts().front(), std::size_t{1});
+    QVERIFY(pages.PageStarts().back() < static_cast<std::size_t>(table.RowCount()));
+}
+
+void OutputWindowsTest::batchPdfWritesPagesOrSaysWhy() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    GuiFixture gui;
+    const QString pdf = gui.Path(QStringLiteral("chart.pdf"));
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), gui.Path(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), gui.Path(QStringLiteral("home")));
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(VR_GUI_PATH),
+              {QStringLiteral("--print-pdf"), QStringLiteral("roll-chart"),
+               Sample("hollow_creek_enduro.rs"), pdf});
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitCode(), 0);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    info.waitForFinished(10000);
+    const QString text = QString::fromLatin1(info.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("Pages:           3")), qPrintable(text));
+
+    // A route that cannot be read: a clear message, no file.
+    const QString none = gui.Path(QStringLiteral("none.pdf"));
+    run.start(QStringLiteral(VR_GUI_PATH),
+              {QStringLiteral("--print-pdf"), QStringLiteral("route-sheet"),
+               gui.Path(QStringLiteral("missing.rs")), none});
+    QVERIFY(run.waitForFinished(30000));
+    QCOMPARE(run.exitCode(), 2);
+    QVERIFY(
+        QString::fromLocal8Bit(run.readAllStandardError()).contains(QStringLiteral("cannot read")));
+    QVERIFY(!QFile::exists(none));
+}
+
+void OutputWindowsTest::aLongChartPaintsOnlyTheRowsInView() {
+    GuiFixture gui(true);
+    // 200 miles at 6 mph: nearly two thousand chart rows.
+    const QString route = gui.Path(QStringLiteral("long.rs"));
+    GuiFixture::WriteAll(route, "speed 0 6\nend 200\n");
+    QVERIFY(gui.Start(route));
+    GuiFixture::Settle();
+    CRcView* chart = Find<CRcFrame>()->RcView();
+    QVERIFY(chart->GetTable().RowCount() > 1900);
+    chart->viewport()->repaint();
+    QVERIFY(chart->RowsPaintedLast() > 0);
+    QVERIFY(chart->RowsPaintedLast() < 40);
+}
+
+} // namespace vr
+
+QTEST_MAIN(vr::OutputWindowsTest)
+#include "output_windows_test.moc"
