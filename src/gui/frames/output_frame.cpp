@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace vr {
@@ -23,7 +24,19 @@ COutputFrame::COutputFrame(AppContext& app, DocumentCommands& commands, const Se
     if (!setup.maximizeBox)
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     CreateMenus();
-    ApplyPlacement(*this, ReadPlacement(app.store, setup.placementName, setup.designDefault));
+    bool usedDefault = false;
+    WindowRect place =
+        ReadPlacement(app.store, setup.placementName, setup.designDefault, &usedDefault);
+    const CTlFrame* main = FrameList::Instance().MainFrame();
+    if (usedDefault && main && main->screen()) {
+        // Scaled to a small screen, the default may land on the main window.
+        const QRect mainRect = main->frameGeometry();
+        const QRect screen = main->screen()->availableGeometry();
+        place = KeepClearOf(
+            place, {mainRect.x(), mainRect.y(), mainRect.width(), mainRect.height()},
+            {screen.x(), screen.y(), screen.width(), screen.height()}, setup.minContentWidth, 150);
+    }
+    ApplyPlacement(*this, place);
     m_app.directory.Register(setup.group, this);
 }
 

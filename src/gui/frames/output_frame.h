@@ -29,6 +29,7 @@ public:
         QKeySequence otherWindowKey;
         int otherWindowMessage = 0; // WM_RS_OPENRC
         bool maximizeBox = true;
+        int minContentWidth = 0; // what the table needs, in pixels
     };
 
     COutputFrame(AppContext& app, DocumentCommands& commands, const Setup& setup, QWidget* owner);

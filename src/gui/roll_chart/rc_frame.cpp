@@ -5,6 +5,8 @@
 #include "gui/roll_chart/rc_view.h"
 #include "gui/shell/rs_messages.h"
 #include "gui/shell/table_export.h"
+#include "layout/strip_layout.h"
+#include "roll_chart/roll_chart_table.h"
 #include "settings/settings_table.h"
 #include "table/export_text.h"
 
@@ -22,6 +24,8 @@ COutputFrame::Setup RollChartSetup() {
     setup.otherWindowText = QObject::tr("&Route Sheet");
     setup.otherWindowKey = QKeySequence(Qt::ALT | Qt::Key_S);
     setup.otherWindowMessage = WM_RS_OPENRS;
+    // The strip and a scroll bar.
+    setup.minContentWidth = MilsToPixels(kRcStripWidthMils, TableScrollView::ScreenDpi()) + 24;
     return setup;
 }
 

@@ -24,6 +24,7 @@ COutputFrame::Setup RouteSheetSetup() {
     setup.otherWindowKey = QKeySequence(Qt::ALT | Qt::Key_C);
     setup.otherWindowMessage = WM_RS_OPENRC;
     setup.maximizeBox = false;
+    setup.minContentWidth = 200;
     return setup;
 }
 

@@ -17,10 +17,12 @@ WindowRect FromQRect(const QRect& rect) {
 } // namespace
 
 WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
-                         const WindowRect& designDefault) {
+                         const WindowRect& designDefault, bool* usedDefault) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRect primaryRect = primary ? primary->geometry() : QRect(0, 0, 1600, 1200);
     const std::optional<WindowRect> saved = ParsePlacement(ReadTextSetting(store, name));
+    if (usedDefault)
+        *usedDefault = !saved;
     if (!saved)
         return ScaleToScreen(designDefault,
                              ScaleForScreen(primaryRect.width(), primaryRect.height()));

@@ -13,7 +13,7 @@ namespace vr {
 // default for a 1600 x 1200 screen scaled to the primary screen; brought
 // back onto a screen when it lies wholly off every one.
 WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
-                         const WindowRect& designDefault);
+                         const WindowRect& designDefault, bool* usedDefault = nullptr);
 // Saves the window's normal (not maximised, not minimised) rectangle.
 void WritePlacement(SettingsStore& store, const std::string& name, const QWidget& window);
 // Moves the window's frame to the rectangle's corner and gives its inside the size.
