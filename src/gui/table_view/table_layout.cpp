@@ -28,7 +28,10 @@ const TableLayout::FontEntry& TableLayout::Entry(const Table& table, std::uint16
     font.setPixelSize(std::max(1, (points * m_dpi + 36) / 72));
     font.setBold(style.bold);
     QFontMetrics metrics(font);
-    FontEntry entry{font, metrics, metrics.lineSpacing(), std::max(1, metrics.maxWidth())};
+    int digitWidth = 1;
+    for (const char c : std::string_view("0123456789.:- "))
+        digitWidth = std::max(digitWidth, metrics.horizontalAdvance(QLatin1Char(c)));
+    FontEntry entry{font, metrics, metrics.lineSpacing(), digitWidth, {}};
     return m_fonts.emplace(styleId, std::move(entry)).first->second;
 }
 
@@ -36,11 +39,20 @@ const QFont& TableLayout::Font(const Table& table, std::uint16_t styleId) const 
     return Entry(table, styleId).font;
 }
 
+int TableLayout::LineWidth(const FontEntry& entry, const std::string& text) const {
+    const auto found = entry.widths.find(text);
+    if (found != entry.widths.end())
+        return found->second;
+    const int width = entry.metrics.horizontalAdvance(FromLatin1(text));
+    entry.widths.emplace(text, width);
+    return width;
+}
+
 int TableLayout::TextWidth(const FontEntry& entry, const std::string& text) const {
     if (text.empty())
         return 0;
     if (!HasLineBreak(text))
-        return entry.metrics.horizontalAdvance(FromLatin1(text));
+        return LineWidth(entry, text);
     int widest = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -54,11 +66,14 @@ int TableLayout::TextWidth(const FontEntry& entry, const std::string& text) cons
 
 int TableLayout::TextHeight(const FontEntry& entry, const std::string& text, bool wrap,
                             int width) const {
-    // Most cells hold one short line: its height is the font's, with no
-    // measuring of the text at all.
+    // Most cells hold one short line: its height is the font's. Numbers
+    // are bounded by the widest digit, other texts measured once each.
     if (!HasLineBreak(text)) {
-        if (!wrap || static_cast<int>(text.size()) * entry.maxCharWidth <= width ||
-            entry.metrics.horizontalAdvance(FromLatin1(text)) <= width)
+        if (!wrap)
+            return entry.lineHeight;
+        const bool numeric = text.find_first_not_of("0123456789.:- ") == std::string::npos;
+        if ((numeric && static_cast<int>(text.size()) * entry.digitWidth <= width) ||
+            LineWidth(entry, text) <= width)
             return entry.lineHeight;
     }
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);

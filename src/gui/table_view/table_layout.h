@@ -47,8 +47,11 @@ private:
         QFont font;
         QFontMetrics metrics;
         int lineHeight;
-        int maxCharWidth;
+        int digitWidth; // the widest of the digits, '.', ':', '-' and the blank
+        // Widths of single lines measured before: chart texts repeat a lot.
+        mutable std::unordered_map<std::string, int> widths;
     };
+    int LineWidth(const FontEntry& entry, const std::string& text) const;
     const FontEntry& Entry(const Table& table, std::uint16_t styleId) const;
     int TextWidth(const FontEntry& entry, const std::string& text) const;
     int TextHeight(const FontEntry& entry, const std::string& text, bool wrap, int width) const;

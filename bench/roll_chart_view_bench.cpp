@@ -1,0 +1,103 @@
+// The roll chart window on the largest route: the table's build (the core's
+// share), then the whole way to the first screen (build, layout, paint), and
+// one page of scrolling (paint of the rows in view). Qt's offscreen platform;
+// the figures are the window's, without a display server's cost.
+#include "bench_routes.h"
+
+#include "gui/table_view/table_layout.h"
+#include "gui/table_view/table_painter.h"
+#include "roll_chart/roll_chart_table.h"
+#include "timing/key_times.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace vr::bench {
+namespace {
+
+constexpr int kDpi = 96;
+const QSize kWindow(240, 1100); // the roll chart window on the design screen
+
+CRsDoc& Largest() {
+    static CRsDoc doc = [] {
+        CRsDoc route = LargestRoute();
+        CalcKeyTimes(route, CRsSettings{}, {});
+        return route;
+    }();
+    return doc;
+}
+
+// Paints what a window of kWindow shows from pixel top down.
+int PaintScreen(QImage& image, const Table& table, const TableLayout& layout, std::int64_t top) {
+    QPainter painter(&image);
+    const int first = layout.RowAt(top);
+    const int last = layout.RowAt(top + kWindow.height() - 1);
+    TablePaintOptions options;
+    options.dottedColumnLines = true;
+    PaintTableRows(painter, table, layout, first, last,
+                   QPoint(0, static_cast<int>(layout.RowTop(first) - top)), 1, options);
+    return last - first + 1;
+}
+
+void RollChartTableBuild(benchmark::State& state) {
+    const CRsDoc& doc = Largest();
+    int rows = 0;
+    for (auto _ : state) {
+        Table table = BuildRollChartTable(doc, CRsSettings{});
+        rows = table.RowCount();
+        benchmark::DoNotOptimize(table);
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(RollChartTableBuild)->Unit(benchmark::kMillisecond);
+
+void RollChartRebuildToFirstScreen(benchmark::State& state) {
+    const CRsDoc& doc = Largest();
+    QImage image(kWindow, QImage::Format_RGB32);
+    const QString family = QApplication::font().family();
+    int painted = 0;
+    for (auto _ : state) {
+        Table table = BuildRollChartTable(doc, CRsSettings{});
+        TableLayout layout(table, kDpi, family);
+        image.fill(Qt::white);
+        painted = PaintScreen(image, table, layout, 0);
+        benchmark::DoNotOptimize(image);
+    }
+    state.counters["rows_painted"] = painted;
+}
+BENCHMARK(RollChartRebuildToFirstScreen)->Unit(benchmark::kMillisecond);
+
+void RollChartScrollOnePage(benchmark::State& state) {
+    const CRsDoc& doc = Largest();
+    const Table table = BuildRollChartTable(doc, CRsSettings{});
+    const TableLayout layout(table, kDpi, QApplication::font().family());
+    QImage image(kWindow, QImage::Format_RGB32);
+    std::int64_t top = 0;
+    int painted = 0;
+    for (auto _ : state) {
+        top += kWindow.height();
+        if (top + kWindow.height() > layout.TotalHeight())
+            top = 0;
+        image.fill(Qt::white);
+        painted = PaintScreen(image, table, layout, top);
+        benchmark::DoNotOptimize(image);
+    }
+    state.counters["rows_painted"] = painted;
+}
+BENCHMARK(RollChartScrollOnePage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vr::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
