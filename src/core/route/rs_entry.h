@@ -27,6 +27,10 @@ enum ActionCode : std::int32_t {
     kEnd = 19,
 };
 
+// The time of an entry that the calculation could not reach (a speed of 0
+// before it, or a route too long to time): it has no due time.
+inline constexpr std::int32_t kNotTimed = INT32_MIN;
+
 // One action at an odometer reading; also one record of the computed timeline.
 // Mileages are hundredths of a mile, times seconds since midnight.
 struct CRsEntry {

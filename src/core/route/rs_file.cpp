@@ -207,6 +207,8 @@ std::vector<std::string> CleanUpEntries(CRsEntryArray& entries) {
     if (entries.IsEmpty() || entries[0].action != kSpeed || entries[0].mile != 0) {
         messages.emplace_back(kMissingSpeedMessage);
         entries.InsertAt(0, DefaultSpeedEntry());
+        // The speed in force behind it changes: link again.
+        entries.SortAndLink();
     }
     return messages;
 }

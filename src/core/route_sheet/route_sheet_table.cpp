@@ -77,7 +77,7 @@ public:
     void Write(std::size_t index) {
         const CRsEntry& e = m_entries[index];
         m_row = static_cast<int>(index) + 1;
-        Put(kRsStartTime, FormatTimeOfDay(e.time));
+        PutTime(kRsStartTime, e.time);
         Put(kRsStartMile, FormatMile(e.mile));
         Put(kRsAction, std::string(ActionLabel(e.action)));
         switch (e.action) {
@@ -87,14 +87,15 @@ public:
             m_runningSpeed = e.speed;
             Put(kRsMilesToGo, FormatMile(Diff(end.routeMile, e.routeMile)));
             Put(kRsEndMile, FormatMile(end.mile));
-            Put(kRsEndTime, FormatTimeOfDay(end.time));
+            PutTime(kRsEndTime, end.time);
             break;
         }
         case kFreeTime:
         case kBreak:
             Put(kRsDetail, Format("%2d min", e.minutes));
-            Put(kRsEndTime,
-                FormatTimeOfDay(static_cast<std::int32_t>(e.time + std::int64_t{e.minutes} * 60)));
+            if (e.time != kNotTimed)
+                PutTime(kRsEndTime,
+                        static_cast<std::int32_t>(e.time + std::int64_t{e.minutes} * 60));
             break;
         case kReset:
             Extent(e, e.resetTo);
@@ -128,13 +129,19 @@ public:
 
 private:
     void Put(int column, std::string text) { m_table.SetText(m_row, column, std::move(text)); }
+    // An entry the calculation never reached shows no time at all.
+    void PutTime(int column, std::int32_t time) {
+        Put(column, time == kNotTimed ? std::string() : FormatTimeOfDay(time));
+    }
 
     // Target mileage, end mile and the end time at the running speed.
     void Extent(const CRsEntry& e, std::int32_t target) {
         Put(kRsDetail, FormatMile(target) + " mi");
         Put(kRsEndMile, FormatMile(target));
+        if (e.time == kNotTimed)
+            return;
         if (const auto end = EndTime(e.time, std::int64_t{target} - e.mile, m_runningSpeed))
-            Put(kRsEndTime, FormatTimeOfDay(*end));
+            PutTime(kRsEndTime, *end);
     }
 
     Table& m_table;

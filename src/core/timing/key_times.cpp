@@ -34,6 +34,9 @@ public:
 
     void Run() {
         const std::size_t n = m_entries.GetSize();
+        // Every entry the walk reaches gets its time; the others have none.
+        for (CRsEntry& entry : m_entries)
+            entry.time = kNotTimed;
         std::size_t i = 0;
         while (i < n) {
             while (i < n && m_entries[i].mile < G)
@@ -43,6 +46,17 @@ public:
                     Possible(m_entries[i].loopBase);
                 while (i < n && m_entries[i].mile == G)
                     OnGrid(m_entries[i++]);
+            }
+            if (i < n && (S <= 0 || dD <= 0)) {
+                // No speed, no grid: the rest of the route cannot be timed.
+                Report(m_entries[m_speedEntry], "speed 0: the route after it has no times");
+                break;
+            }
+            if (i < n && m_timeline.GetSize() >= kMaxTimelineRecords) {
+                Report(m_entries[i],
+                       Format("route too long to time: stopped after %zu check points",
+                              m_timeline.GetSize()));
+                break;
             }
             if (S <= 0 || dD <= 0)
                 break;
@@ -109,9 +123,10 @@ private:
         case kSpeed:
             Copy(entry);
             // Only a grid point takes up a new speed.
-            if (onGrid)
+            if (onGrid) {
                 SetSpeed(entry.speed);
-            else
+                m_speedEntry = static_cast<std::size_t>(&entry - &m_entries[0]);
+            } else
                 Report(entry, "speed change not on possible");
             break;
         case kFreeTime:
@@ -149,6 +164,7 @@ private:
     std::int32_t S = 0;
     std::int32_t dD = 0;
     std::int32_t dT = 0;
+    std::size_t m_speedEntry = 0; // the entry whose speed is running
 };
 
 } // namespace

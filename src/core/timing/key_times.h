@@ -13,6 +13,10 @@
 // whole-tenth points at which a check may stand.
 namespace vr {
 
+// Far above any real route (9 loops of 999.99 miles at 6 mph make about
+// 90,000 records): a timeline that would grow past this stops with a message.
+inline constexpr std::size_t kMaxTimelineRecords = 500'000;
+
 // Receives the route's inconsistencies, one line each, in the order found.
 using MessageSink = std::function<void(const std::string&)>;
 

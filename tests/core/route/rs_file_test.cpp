@@ -233,7 +233,7 @@ TEST(RouteSheetFile, AKnownCheckBeforeTheSpeedAtZeroGetsAnotherSpeedInFront) {
     EXPECT_EQ(e[0].action, kSpeed);
     EXPECT_EQ(e[0].speed, 18);
     EXPECT_EQ(e[1].action, kKnown);
-    EXPECT_EQ(e[1].speed, 0); // linked before the speed was put in front
+    EXPECT_EQ(e[1].speed, 18); // linked again once the speed is put in front
     EXPECT_EQ(e[2].speed, 24);
 }
 

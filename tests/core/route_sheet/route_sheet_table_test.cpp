@@ -174,5 +174,20 @@ TEST(RouteSheetTable, RowForAnEntry) {
     EXPECT_EQ(RouteSheetRowForEntry(three, INT32_MAX), 3);
 }
 
+TEST(RouteSheetTable, EntriesTheCalculationNeverReachedShowNoTimes) {
+    CRsDoc doc =
+        test::DocFromText("speed 0 18\nknown 2\nspeed 6 0\nbreak 7 5\nreset 8 9\nend 12\n");
+    CalcKeyTimes(doc, {}, {});
+    const Table table = BuildRouteSheetTable(doc);
+    EXPECT_EQ(table.Text(2, kRsStartTime), "8:06:40");
+    EXPECT_EQ(table.Text(1, kRsEndTime), "8:20:00"); // the leg to the speed of 0
+    for (int row = 4; row <= 6; ++row) {
+        EXPECT_EQ(table.Text(row, kRsStartTime), "") << row;
+        EXPECT_EQ(table.Text(row, kRsEndTime), "") << row;
+    }
+    EXPECT_EQ(table.Text(3, kRsEndTime), "");         // its leg ends at the untimed end
+    EXPECT_EQ(table.Text(5, kRsMilesToGo), "  1.00"); // distances still show
+}
+
 } // namespace
 } // namespace vr

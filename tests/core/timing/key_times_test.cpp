@@ -234,14 +234,28 @@ TEST(CalcKeyTimes, ExclusionRangesOfGasStopKnownStartAndFreeZone) {
     }
 }
 
-TEST(CalcKeyTimes, EntriesNotReachedWithoutASpeedKeepTheirTime) {
-    CRsDoc doc = test::DocFromText("speed 0 18\nknown 5\n");
-    doc.m_entries[0].action = kStart; // no speed at all now: the first entry runs at 0
-    doc.m_entries.SortAndLink();
-    doc.m_entries[1].time = 4242;
-    CalcKeyTimes(doc, {}, {});
-    EXPECT_EQ(Timeline(doc), std::vector<std::string>{"start 8:00:00 0"});
-    EXPECT_EQ(doc.m_entries[1].time, 4242);
+TEST(CalcKeyTimes, ASpeedOf0StopsTheTimingAndSaysSo) {
+    // Read from a file, a speed may be 0; nothing after it can be timed.
+    CRsDoc doc = test::DocFromText("speed 0 18\nknown 2\nspeed 6 0\nknown 8\nend 12\n");
+    doc.m_entries[3].time = 4242; // a stale time from an earlier calculation
+    std::vector<std::string> messages;
+    CalcKeyTimes(doc, {}, [&messages](const std::string& m) { messages.push_back(m); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "loop 1 mile  6.00 - speed 0: the route after it has no times");
+    EXPECT_NE(doc.m_entries[1].time, kNotTimed);
+    EXPECT_NE(doc.m_entries[2].time, kNotTimed);
+    EXPECT_EQ(doc.m_entries[3].time, kNotTimed);
+    EXPECT_EQ(doc.m_entries[4].time, kNotTimed);
+
+    // A route without any speed says so at its first entry.
+    CRsDoc none = test::DocFromText("speed 0 18\nknown 5\n");
+    none.m_entries[0].action = kStart;
+    none.m_entries.SortAndLink();
+    messages.clear();
+    CalcKeyTimes(none, {}, [&messages](const std::string& m) { messages.push_back(m); });
+    EXPECT_EQ(Timeline(none), std::vector<std::string>{"start 8:00:00 0"});
+    EXPECT_EQ(none.m_entries[1].time, kNotTimed);
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST(CalcKeyTimes, TheLargestRouteStaysInRange) {
