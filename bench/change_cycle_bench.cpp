@@ -81,6 +81,27 @@ void ExclusionStep(benchmark::State& state) {
 }
 BENCHMARK(ExclusionStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// 100,000 free zones, each from its own mile to the end of a 999.99-mile
+// loop: the literal walk would pass some ten thousand records for each.
+void ManyFreeZones(benchmark::State& state) {
+    std::string route = "speed 0 6\n";
+    for (int mile = 0; mile < 100000; ++mile)
+        route += "free_zone " + std::to_string(mile / 100) + "." + std::to_string(mile % 100 / 10) +
+                 std::to_string(mile % 10) + " 999.99\n";
+    route += "end 999.99\n";
+    CRsDoc doc;
+    ReadRouteSheet(route, doc);
+    std::size_t records = 0;
+    for (auto _ : state) {
+        CalcKeyTimes(doc, CRsSettings{}, {});
+        records = doc.m_timeline.GetSize();
+        benchmark::DoNotOptimize(doc.m_timeline);
+    }
+    state.counters["entries"] = static_cast<double>(doc.m_entries.GetSize());
+    state.counters["records"] = static_cast<double>(records);
+}
+BENCHMARK(ManyFreeZones)->Unit(benchmark::kMillisecond);
+
 void BuildBothTables(benchmark::State& state) {
     CRsDoc doc = Route(state.range(0));
     CalcKeyTimes(doc, CRsSettings{}, {});

@@ -2,6 +2,7 @@
 
 #include "cli/cli_options.h"
 #include "editing/recalculation.h"
+#include "io/atomic_file.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route/action_vocabulary.h"
@@ -15,12 +16,18 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace vr {
 
 namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code code;
+    return std::filesystem::equivalent(a, b, code) && !code;
+}
 
 // A message's line break is shown as ": " on the one line it gets.
 std::string OneLine(const std::string& message) {
@@ -66,6 +73,13 @@ public:
         CRsDoc& doc = *loaded.doc;
         int status = loaded.badLine ? 1 : 0;
 
+        if (m_options.command == "format" && loaded.badLine && m_options.output &&
+            SameFile(m_options.route, *m_options.output)) {
+            m_err << "vavorazer-cli: '" << m_options.route
+                  << "' was read only up to its bad line; writing it over itself would lose the "
+                     "lines after that, so nothing was written (give -o another file)\n";
+            return 1;
+        }
         std::ostringstream text;
         if (m_options.command == "format") {
             CRsDoc::StoreResult stored = doc.Store(text);
@@ -100,19 +114,19 @@ private:
 
     bool Emit(const std::string& text) {
         if (!m_options.output) {
+            errno = 0;
             m_out << text;
             m_out.flush();
-            return static_cast<bool>(m_out);
+            if (!m_out) {
+                const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
+                m_err << "vavorazer-cli: cannot write to standard output: " << reason << '\n';
+                return false;
+            }
+            return true;
         }
         const std::string& path = *m_options.output;
-        errno = 0;
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        if (file) {
-            file.write(text.data(), static_cast<std::streamsize>(text.size()));
-            file.close();
-        }
-        if (!file) {
-            const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
+        const std::string reason = WriteFileAtomically(path, text);
+        if (!reason.empty()) {
             m_err << OneLine(FileErrorMessage(reason, path)) << '\n';
             return false;
         }
@@ -128,6 +142,12 @@ private:
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CliParse parse = ParseCliOptions(args);
+    if (parse.info) {
+        out << *parse.info;
+        return 0;
+    }
+    for (const std::string& warning : parse.warnings)
+        err << "vavorazer-cli: " << warning << '\n';
     if (!parse.options) {
         err << "vavorazer-cli: " << parse.error << '\n' << kCliUsage;
         return 2;

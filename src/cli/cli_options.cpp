@@ -19,7 +19,8 @@ const char* const kCliUsage =
     "options of every command:\n"
     "  --rsfz       free zone around resets\n"
     "  --rsfzx1 N   ... hundredths of a mile before a reset (0 to 1000, default 10)\n"
-    "  --rsfzx2 N   ... hundredths of a mile after a reset (0 to 1000, default 20)\n";
+    "  --rsfzx2 N   ... hundredths of a mile after a reset (0 to 1000, default 20)\n"
+    "  --help, --version\n";
 
 namespace {
 
@@ -47,6 +48,14 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     CliParse parse;
     if (args.empty()) {
         parse.error = "no command given";
+        return parse;
+    }
+    if (args[0] == "--help" || args[0] == "-h") {
+        parse.info = kCliUsage;
+        return parse;
+    }
+    if (args[0] == "--version") {
+        parse.info = kCliVersion;
         return parse;
     }
     CliOptions options;
@@ -95,6 +104,12 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
     if (!haveRoute) {
         parse.error = "no route file given";
         return parse;
+    }
+    if (options.settings.rsfz == 0) {
+        const CRsSettings defaults;
+        if (options.settings.rsfzx1 != defaults.rsfzx1 ||
+            options.settings.rsfzx2 != defaults.rsfzx2)
+            parse.warnings.push_back("--rsfzx1 and --rsfzx2 have no effect without --rsfz");
     }
     parse.options = std::move(options);
     return parse;

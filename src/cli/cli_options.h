@@ -19,9 +19,14 @@ struct CliOptions {
 struct CliParse {
     std::optional<CliOptions> options;
     std::string error;
+    // Said on standard error, the run goes on.
+    std::vector<std::string> warnings;
+    // --help or --version: print this and stop.
+    std::optional<std::string> info;
 };
 CliParse ParseCliOptions(const std::vector<std::string>& args);
 
 extern const char* const kCliUsage;
+inline constexpr const char* kCliVersion = "vavorazer-cli 3.1.1\n";
 
 } // namespace vr

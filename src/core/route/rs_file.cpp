@@ -149,8 +149,22 @@ std::string EntryValues(const CRsEntry& entry) {
 
 } // namespace
 
+std::string QuotedLine(std::string_view text) {
+    std::string quoted;
+    for (const char c : text.substr(0, kQuotedLineLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t') || byte == 0x7F)
+            quoted += Format("\\x%02X", byte);
+        else
+            quoted += c;
+    }
+    if (text.size() > kQuotedLineLength)
+        quoted += "...";
+    return quoted;
+}
+
 std::string FileErrorLineMessage(int line, std::string_view text) {
-    return Format("Route sheet file error\nline %d '", line) + std::string(text) + "'";
+    return Format("Route sheet file error\nline %d '", line) + QuotedLine(text) + "'";
 }
 
 RsReadResult ReadRouteSheet(std::string_view bytes, CRsDoc& doc) {

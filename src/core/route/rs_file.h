@@ -31,6 +31,11 @@ std::vector<std::string> CleanUpEntries(CRsEntryArray& entries);
 // The message texts, with their line break.
 inline constexpr const char* kMissingSpeedMessage = "Missing a speed at 0, using 18";
 std::string FileErrorLineMessage(int line, std::string_view text);
+// A bad line as a message quotes it: its first kQuotedLineLength bytes, then
+// "..." when there is more, and control bytes as \xNN, so that a line of a
+// megabyte or of binary junk still makes a readable message.
+inline constexpr std::size_t kQuotedLineLength = 80;
+std::string QuotedLine(std::string_view text);
 
 // Reader limits.
 inline constexpr std::int32_t kMaxSpeed = 999;

@@ -13,18 +13,44 @@ namespace vr {
 bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, std::int32_t hi,
                  std::int32_t loop);
 
-// ExcludePossibles for many ranges over one timeline. The literal walk starts
-// at the first record every time; every record before the first one above lo
-// is passed over anyway, so a running maximum of routeMile lets the walk start
-// there and give exactly the same marks at a fraction of the cost.
+// ExcludePossibles for many ranges over one timeline, with the same marks as
+// the literal walk from the first record, in time near-linear in records
+// plus ranges, however many ranges there are and however long:
+// - a running maximum of routeMile gives where the walk starts (every record
+//   before the first one above lo is passed over anyway);
+// - a tree of the records (largest routeMile, smallest and largest loop per
+//   node) gives where it stops: the first record at or above hi, or the first
+//   of another loop above lo;
+// - possibles already excluded are skipped by a chain of next-pointers, so
+//   no record is marked twice.
 class PossibleExcluder {
 public:
     explicit PossibleExcluder(CRsEntryArray& timeline);
     bool Exclude(std::int32_t lo, std::int32_t hi, std::int32_t loop);
 
 private:
+    struct Node {
+        std::int32_t maxRoute;
+        std::int32_t minLoop;
+        std::int32_t maxLoop;
+    };
+    // The first record from index on whose routeMile is at least value; the size when none.
+    std::size_t FirstAtLeast(std::size_t index, std::int32_t value) const;
+    // The first record from index on above lo and of another loop; the size when none.
+    std::size_t FirstOtherLoop(std::size_t index, std::int32_t lo, std::int32_t loop) const;
+    std::size_t FirstAtLeast(std::size_t node, std::size_t left, std::size_t right,
+                             std::size_t index, std::int32_t value) const;
+    std::size_t FirstOtherLoop(std::size_t node, std::size_t left, std::size_t right,
+                               std::size_t index, std::int32_t lo, std::int32_t loop) const;
+    // The next possible not yet excluded, from index on.
+    std::size_t NextOpen(std::size_t index);
+
     CRsEntryArray& m_timeline;
+    std::size_t m_size = 0;
+    std::size_t m_leaves = 1;
     std::vector<std::int32_t> m_runningMax;
+    std::vector<Node> m_tree;
+    std::vector<std::size_t> m_next; // chain over records that are not open possibles
 };
 
 } // namespace vr

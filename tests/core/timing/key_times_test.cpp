@@ -128,11 +128,14 @@ TEST(CalcKeyTimes, ResetToZeroBetweenGridPoints) {
     EXPECT_EQ(FormatTimeOfDay(c.doc.m_entries[1].time), "8:12:45");
     EXPECT_EQ(FormatTimeOfDay(c.doc.m_entries[2].time), "8:13:00");
     // The new loop's possibles stand 0.10 mile above the entries at the same reading.
+    int loopTwo = 0;
     for (const CRsEntry& r : c.doc.m_timeline) {
         if (r.loop == 2 && (r.action == kPossible || r.action == kExcluded)) {
             EXPECT_EQ(r.routeMile, 510 + r.mile + 10);
+            ++loopTwo;
         }
     }
+    EXPECT_GE(loopTwo, 9); // every 0.40 mile of the 4 miles
     // The possible at the new loop's start does not stand on its speed change.
     const std::vector<std::string> lines = Timeline(c.doc);
     const auto at = std::find(lines.begin(), lines.end(), "reset_0 8:12:45 510");
@@ -193,17 +196,27 @@ TEST(CalcKeyTimes, ResetsAndTheirExclusions) {
     CRsSettings rsfz;
     rsfz.rsfz = 1;
     Calc zone = Compute("speed 0 30\nreset 8 9\nend 12\n", rsfz);
+    int points = 0;
+    int excluded = 0;
     for (const CRsEntry& r : zone.doc.m_timeline) {
         if (r.action == kPossible || r.action == kExcluded) {
             EXPECT_EQ(r.action == kExcluded, r.routeMile > 790 && r.routeMile < 920) << r.routeMile;
+            ++points;
+            excluded += r.action == kExcluded ? 1 : 0;
         }
     }
+    EXPECT_GE(points, 15); // every 0.50 mile, from 3.00 on
+    EXPECT_GE(excluded, 2);
 }
 
 TEST(CalcKeyTimes, KnownCheckJustAfterResetToZeroExcludesNothing) {
     Calc c = Compute("speed 0 18\nreset_0 9\nspeed 0 18\nknown 1.5\nend 6\n");
-    for (const CRsEntry& r : c.doc.m_timeline)
+    int possibles = 0;
+    for (const CRsEntry& r : c.doc.m_timeline) {
         EXPECT_NE(r.action, kExcluded) << Describe(r);
+        possibles += r.action == kPossible ? 1 : 0;
+    }
+    EXPECT_GE(possibles, 30);
 }
 
 TEST(CalcKeyTimes, FreeZoneEndBeforeStartIsReportedOnlyBetweenGridPoints) {
@@ -225,12 +238,22 @@ TEST(CalcKeyTimes, ExclusionRangesOfGasStopKnownStartAndFreeZone) {
                           {"free_zone 10 12.5", 1000, 1250}};
     for (const Case& c : cases) {
         Calc calc = Compute(std::string("speed 0 30\n") + c.line + "\nend 20\n");
+        int points = 0;
+        int excluded = 0;
         for (const CRsEntry& r : calc.doc.m_timeline) {
             if (r.action == kPossible || r.action == kExcluded) {
                 EXPECT_EQ(r.action == kExcluded, r.routeMile > c.lo && r.routeMile < c.hi)
                     << c.line << " at " << r.routeMile;
+                ++points;
+                excluded += r.action == kExcluded ? 1 : 0;
             }
         }
+        // Points every 0.50 mile from 3.00: those strictly inside the range are out.
+        EXPECT_GE(points, 34) << c.line;
+        int inside = 0;
+        for (int mile = 300; mile <= 2000; mile += 50)
+            inside += mile > c.lo && mile < c.hi ? 1 : 0;
+        EXPECT_EQ(excluded, inside) << c.line;
     }
 }
 
