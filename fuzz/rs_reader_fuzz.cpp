@@ -15,25 +15,46 @@
 #include <stdexcept>
 #include <string_view>
 
+namespace {
+
+// The loops are what the reset_0 entries make of the list, in its order.
+bool LoopsFollowResets(const vr::CRsEntryArray& entries) {
+    std::int32_t loop = 1;
+    for (const vr::CRsEntry& entry : entries) {
+        if (entry.loop != loop)
+            return false;
+        if (entry.action == vr::kReset0)
+            ++loop;
+    }
+    return true;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     vr::CRsDoc doc;
     vr::ReadRouteSheet(bytes, doc);
 
-    // What was read must write and read back to the same route.
+    // What was read must write and read back without a bad line, and to the
+    // same route: titles, key time and every field of every entry. The file
+    // has no loop column (a reset_0 line ends a loop), so a route in which a
+    // reset_0 is not the last entry of its loop (which the calculation
+    // reports) cannot be written as it is; only routes whose loops follow
+    // their reset_0 entries must come back whole. Zero bytes read nothing,
+    // which is not what the writer writes.
     const std::string written = vr::WriteRouteSheet(doc);
     vr::CRsDoc again;
     const vr::RsReadResult reread = vr::ReadRouteSheet(written, again);
     if (reread.badLine)
         throw std::logic_error("written file does not read back");
+    if (!bytes.empty() && LoopsFollowResets(doc.m_entries)) {
+        if (!(again == doc))
+            throw std::logic_error("written file reads back to another route");
+        if (vr::WriteRouteSheet(again) != written)
+            throw std::logic_error("writing is not stable");
+    }
 
-    // Keep each run short: very long routes only repeat what short ones test.
-    std::int64_t miles = 0;
-    for (const vr::CRsEntry& e : doc.m_entries)
-        if (e.action == vr::kReset0)
-            miles += e.mile;
-    if (doc.m_entries.GetSize() > 200 || miles > 20000)
-        return 0;
     vr::CRsSettings settings;
     settings.rsfz = size % 2 == 0;
     vr::CalcKeyTimes(doc, settings, [](const std::string&) {});

@@ -216,6 +216,12 @@ CellCheck EntryGrid::CheckCell(int row, int column, std::string_view text) const
         if (!ReadDistance(text, value))
             return {false, kDistanceWarning};
         return {};
+    case kGridAction: {
+        // Only a label of the list: an entry without an action would be
+        // written as a line the file cannot read back.
+        std::int32_t code = 0;
+        return {ActionFromLabel(text, code), {}};
+    }
     case kGridValue:
         break;
     default:

@@ -228,6 +228,11 @@ TEST_F(EntryGridTest, ValueChecksFollowTheRowsAction) {
     Type(3, kGridValue, "Water crossing");
     grid.StoreRow();
     EXPECT_EQ(session.Doc().m_entries[3].note, "Water crossing");
+    // An action that is not one of the list's labels is refused without a word.
+    const CellCheck bogus = grid.StoreCell(grid.AppendRow(), kGridAction, "Bogus");
+    EXPECT_FALSE(bogus.accepted);
+    EXPECT_EQ(bogus.warning, "");
+    EXPECT_FALSE(grid.EditedRow());
     // A label that is not in the list is refused without a word.
     session.Doc().m_entries[4].action = kPossible;
     const CellCheck check = grid.CheckCell(4, kGridValue, "1");
