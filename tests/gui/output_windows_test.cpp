@@ -73,6 +73,7 @@ private slots:
     void printedPagesCarryTitlesAndStripsSideBySide();
     void batchPdfWritesPagesOrSaysWhy();
     void aLongChartPaintsOnlyTheRowsInView();
+    void threeTaskbarButtonsReopensTheWindowsOnTheirOwn();
 };
 
 void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
@@ -256,6 +257,26 @@ void OutputWindowsTest::aLongChartPaintsOnlyTheRowsInView() {
     chart->viewport()->repaint();
     QVERIFY(chart->RowsPaintedLast() > 0);
     QVERIFY(chart->RowsPaintedLast() < 40);
+}
+
+void OutputWindowsTest::threeTaskbarButtonsReopensTheWindowsOnTheirOwn() {
+    GuiFixture gui(true);
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    GuiFixture::Settle();
+    QCOMPARE(Find<CRsFrame>()->parentWidget(), gui.Main()); // owned: follows the main window
+    Action(gui.Main(), "actionTaskbarButtons")->trigger();
+    GuiFixture::Settle();
+    QVERIFY(Find<CRsFrame>() && Find<CRcFrame>());
+    QCOMPARE(Find<CRsFrame>()->parentWidget(), nullptr); // a window of its own
+    QCOMPARE(Find<CRcFrame>()->parentWidget(), nullptr);
+    QCOMPARE(FrameList::Instance().Ids().size(), std::size_t{3});
+    // Unowned windows stay where they are when the main window moves.
+    const QPoint before = Find<CRcFrame>()->pos();
+    gui.Main()->move(gui.Main()->pos() + QPoint(40, 0));
+    GuiFixture::Settle();
+    QCOMPARE(Find<CRcFrame>()->pos(), before);
+    QVERIFY(gui.Close());
+    QCOMPARE(Find<CRsFrame>(), nullptr); // closed with the program
 }
 
 } // namespace vr

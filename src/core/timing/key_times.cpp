@@ -1,5 +1,7 @@
 #include "timing/key_times.h"
 
+#include <algorithm>
+
 #include "route/text_format.h"
 #include "timing/possible_excluder.h"
 #include "timing/speed_steps.h"
@@ -182,12 +184,30 @@ void AddPossible(CRsEntryArray& timeline, std::int32_t time, std::int32_t loop, 
     timeline.Add(std::move(record));
 }
 
+std::size_t EstimateTimelineRecords(const CRsEntryArray& entries) {
+    // A check point every grid step of the running speed, plus the entries.
+    std::int64_t records = static_cast<std::int64_t>(entries.GetSize()) + 1;
+    std::int32_t distStep = 0;
+    std::int32_t timeStep = 0;
+    const CRsEntry* previous = nullptr;
+    for (const CRsEntry& entry : entries) {
+        if (previous && distStep > 0 && entry.loop == previous->loop && entry.mile > previous->mile)
+            records += (std::int64_t{entry.mile} - previous->mile) / distStep + 1;
+        if (entry.action == kSpeed)
+            SpeedSteps(entry.speed, distStep, timeStep);
+        previous = &entry;
+    }
+    return static_cast<std::size_t>(std::min<std::int64_t>(records, kMaxTimelineRecords + 1));
+}
+
 void BuildTimeline(CRsDoc& doc, const MessageSink& sink) {
-    // After an edit the new timeline is about as long as the last one.
-    const std::size_t expected = doc.m_timeline.GetSize();
+    // After an edit the new timeline is about as long as the last one; the
+    // first time it is sized from the route, so it does not grow from nothing.
+    const std::size_t previous = doc.m_timeline.GetSize();
     doc.m_timeline.RemoveAll();
     if (doc.m_entries.IsEmpty())
         return;
+    const std::size_t expected = previous > 0 ? previous : EstimateTimelineRecords(doc.m_entries);
     doc.m_timeline.Reserve(expected + expected / 8);
     TimelineBuilder(doc, sink).Run();
 }

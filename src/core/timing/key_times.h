@@ -25,6 +25,9 @@ using MessageSink = std::function<void(const std::string&)>;
 // route: it reports and computes on.
 void CalcKeyTimes(CRsDoc& doc, const CRsSettings& settings, const MessageSink& sink);
 
+// About how many records the route's timeline will hold, to size it once.
+std::size_t EstimateTimelineRecords(const CRsEntryArray& entries);
+
 // The steps of CalcKeyTimes, for those who need them one at a time.
 // 1-3: times and the timeline of possibles.
 void BuildTimeline(CRsDoc& doc, const MessageSink& sink);

@@ -281,6 +281,20 @@ TEST(CalcKeyTimes, ASpeedOf0StopsTheTimingAndSaysSo) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+TEST(CalcKeyTimes, TheTimelineIsSizedFromTheRouteBeforeTheFirstCalculation) {
+    for (const char* route :
+         {"speed 0 6\nend 999.99\n", "speed 0 24\nreset_0 30\nspeed 0 18\nend 20\n",
+          "speed 0 30\nknown 5\nspeed 10 12\nend 40\n"}) {
+        CRsDoc doc = test::DocFromText(route);
+        const std::size_t estimate = EstimateTimelineRecords(doc.m_entries);
+        CalcKeyTimes(doc, {}, {});
+        const std::size_t actual = doc.m_timeline.GetSize();
+        // Close enough that the list is allocated once.
+        EXPECT_GE(estimate + estimate / 8, actual) << route;
+        EXPECT_LE(estimate, actual + actual / 4 + 8) << route;
+    }
+}
+
 TEST(CalcKeyTimes, TheLargestRouteStaysInRange) {
     // Nine loops of 999.99 miles at 1 mph: about a month of riding in seconds.
     std::string route;
