@@ -233,22 +233,22 @@ void CMainFrame::ToggleTaskbarButtons() {
         OpenRollChart();
 }
 
-void CMainFrame::OpenRouteSheet() {
-    if (FrameList::Instance().ActivateFrameById(kRouteSheetFrame))
+template <typename Frame> void CMainFrame::OpenOutputWindow(int id, int frameGroup, int viewGroup) {
+    if (FrameList::Instance().ActivateFrameById(id))
         return;
-    auto* frame = new CRsFrame(m_app, m_commands, m_app.settings.Tb3buttons == 1 ? nullptr : this);
+    // Owned by the main window unless each window is to have a taskbar button.
+    auto* frame = new Frame(m_app, m_commands, m_app.settings.Tb3buttons == 1 ? nullptr : this);
     frame->show();
-    m_app.directory.Post(kGroupRouteSheetFrame, WM_RS_REFRESH);
-    m_app.directory.Post(kGroupRouteSheetView, WM_RS_RECALC);
+    m_app.directory.Post(frameGroup, WM_RS_REFRESH);
+    m_app.directory.Post(viewGroup, WM_RS_RECALC);
+}
+
+void CMainFrame::OpenRouteSheet() {
+    OpenOutputWindow<CRsFrame>(kRouteSheetFrame, kGroupRouteSheetFrame, kGroupRouteSheetView);
 }
 
 void CMainFrame::OpenRollChart() {
-    if (FrameList::Instance().ActivateFrameById(kRollChartFrame))
-        return;
-    auto* frame = new CRcFrame(m_app, m_commands, m_app.settings.Tb3buttons == 1 ? nullptr : this);
-    frame->show();
-    m_app.directory.Post(kGroupRollChartFrame, WM_RS_REFRESH);
-    m_app.directory.Post(kGroupRollChartView, WM_RS_RECALC);
+    OpenOutputWindow<CRcFrame>(kRollChartFrame, kGroupRollChartFrame, kGroupRollChartView);
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event) {

@@ -43,6 +43,7 @@ private:
     void ShowHelp();
     void ShowAbout();
     void ToggleTaskbarButtons();
+    template <typename Frame> void OpenOutputWindow(int id, int frameGroup, int viewGroup);
 
     AppContext& m_app;
     DocumentCommands& m_commands;

@@ -11,14 +11,8 @@
 namespace vr {
 
 CRcView::CRcView(AppContext& app, QWidget* parent)
-    : TableScrollView(CurrentLook::Box, false, parent), m_app(app) {
+    : OutputView(app, kGroupRollChartView, CurrentLook::Box, false, parent) {
     setObjectName(QStringLiteral("rollChartView"));
-    m_app.directory.Register(kGroupDataViews, this);
-    m_app.directory.Register(kGroupRollChartView, this);
-}
-
-CRcView::~CRcView() {
-    m_app.directory.Unregister(this);
 }
 
 void CRcView::RebuildTable() {
@@ -39,24 +33,6 @@ std::string CRcView::ExportText() const {
     std::ostringstream text;
     WriteRollChartText(text, GetTable(), m_app.session.Doc(), kTextLineEnd);
     return text.str();
-}
-
-bool CRcView::event(QEvent* event) {
-    if (event->type() != RsMessageEvent::kType)
-        return TableScrollView::event(event);
-    auto* message = static_cast<RsMessageEvent*>(event);
-    switch (message->Message()) {
-    case WM_RS_RECALC:
-    case WM_RS_REFRESH:
-        RebuildTable();
-        break;
-    case WM_RS_CURROW:
-        SelectRouteMile(static_cast<std::int32_t>(message->LParam()));
-        break;
-    default:
-        break;
-    }
-    return true;
 }
 
 } // namespace vr

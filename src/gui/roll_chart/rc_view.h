@@ -1,33 +1,32 @@
 #pragma once
 
-#include "gui/table_view/table_scroll_view.h"
+#include "gui/table_view/output_view.h"
 
 #include <cstdint>
+#include <string>
 
 namespace vr {
 
-struct AppContext;
-
 // The roll chart on screen: rebuilt from the timeline at every
 // recalculation; the data-entry grid's route mile scrolls its group to the top.
-class CRcView : public TableScrollView {
+class CRcView : public OutputView {
     Q_OBJECT
 
 public:
     explicit CRcView(AppContext& app, QWidget* parent = nullptr);
-    ~CRcView() override;
 
-    void RebuildTable();
+    void RebuildTable() override;
     void SelectRouteMile(std::int32_t routeMile);
     std::string ExportText() const;
     // The strip's width in screen pixels (0 before the first build).
     int RazerWidth() const;
 
 protected:
-    bool event(QEvent* event) override;
+    void FollowGrid(std::intptr_t, std::intptr_t routeMile) override {
+        SelectRouteMile(static_cast<std::int32_t>(routeMile));
+    }
 
 private:
-    AppContext& m_app;
     bool m_built = false;
 };
 

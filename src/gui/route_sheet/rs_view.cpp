@@ -11,14 +11,8 @@
 namespace vr {
 
 CRsView::CRsView(AppContext& app, QWidget* parent)
-    : TableScrollView(CurrentLook::Highlight, true, parent), m_app(app) {
+    : OutputView(app, kGroupRouteSheetView, CurrentLook::Highlight, true, parent) {
     setObjectName(QStringLiteral("routeSheetView"));
-    m_app.directory.Register(kGroupDataViews, this);
-    m_app.directory.Register(kGroupRouteSheetView, this);
-}
-
-CRsView::~CRsView() {
-    m_app.directory.Unregister(this);
 }
 
 void CRsView::RebuildTable() {
@@ -38,24 +32,6 @@ std::string CRsView::ExportText() const {
     std::ostringstream text;
     WriteRouteSheetText(text, GetTable(), m_app.session.Doc(), kTextLineEnd);
     return text.str();
-}
-
-bool CRsView::event(QEvent* event) {
-    if (event->type() != RsMessageEvent::kType)
-        return TableScrollView::event(event);
-    auto* message = static_cast<RsMessageEvent*>(event);
-    switch (message->Message()) {
-    case WM_RS_RECALC:
-    case WM_RS_REFRESH:
-        RebuildTable();
-        break;
-    case WM_RS_CURROW:
-        SelectEntryRow(static_cast<int>(message->WParam()));
-        break;
-    default:
-        break;
-    }
-    return true;
 }
 
 } // namespace vr

@@ -1,30 +1,28 @@
 #pragma once
 
-#include "gui/table_view/table_scroll_view.h"
+#include "gui/table_view/output_view.h"
+
+#include <string>
 
 namespace vr {
 
-struct AppContext;
-
 // The route sheet table on screen: rebuilt from the document at every
 // recalculation, its highlighted row following the data-entry grid.
-class CRsView : public TableScrollView {
+class CRsView : public OutputView {
     Q_OBJECT
 
 public:
     explicit CRsView(AppContext& app, QWidget* parent = nullptr);
-    ~CRsView() override;
 
-    void RebuildTable();
+    void RebuildTable() override;
     void SelectEntryRow(int entryIndex);
     // The route sheet as text, as the export writes it.
     std::string ExportText() const;
 
 protected:
-    bool event(QEvent* event) override;
-
-private:
-    AppContext& m_app;
+    void FollowGrid(std::intptr_t entryIndex, std::intptr_t) override {
+        SelectEntryRow(static_cast<int>(entryIndex));
+    }
 };
 
 } // namespace vr
