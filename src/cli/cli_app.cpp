@@ -48,13 +48,24 @@ void Check(const Recalculation& recalc, std::ostream& out) {
 }
 
 void Timeline(const CRsDoc& doc, std::ostream& out) {
+    // Built in one buffer, with no formatting call per field.
+    std::string text;
+    text.reserve(doc.m_timeline.GetSize() * 40);
     for (const CRsEntry& record : doc.m_timeline) {
-        const std::string_view keyword = record.action == kExcluded ? std::string_view("excluded")
-                                                                    : ActionKeyword(record.action);
-        out << keyword << '\t' << FormatTimeOfDay(record.time) << '\t' << record.loop << '\t'
-            << Trim(FormatMile(record.mile)) << '\t' << Trim(FormatMile(record.routeMile)) << '\t'
-            << record.speed << '\n';
+        text += record.action == kExcluded ? std::string_view("excluded") : ActionKeyword(record.action);
+        text += '\t';
+        text += FormatTimeOfDay(record.time);
+        text += '\t';
+        AppendInt(text, record.loop);
+        text += '\t';
+        text += Trim(FormatMile(record.mile));
+        text += '\t';
+        text += Trim(FormatMile(record.routeMile));
+        text += '\t';
+        AppendInt(text, record.speed);
+        text += '\n';
     }
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 class Cli {
@@ -90,7 +101,7 @@ public:
                 status = 1;
             Produce(doc, recalc, text);
         }
-        return Emit(text.str()) ? status : 2;
+        return Emit(text.view()) ? status : 2;
     }
 
 private:
@@ -112,10 +123,10 @@ private:
         }
     }
 
-    bool Emit(const std::string& text) {
+    bool Emit(std::string_view text) {
         if (!m_options.output) {
             errno = 0;
-            m_out << text;
+            m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
             m_out.flush();
             if (!m_out) {
                 const char* reason = errno != 0 ? std::strerror(errno) : "write failed";

@@ -3,6 +3,8 @@
 #include "route/mile_text.h"
 #include "route/text_format.h"
 
+#include <vector>
+
 namespace vr {
 
 namespace {
@@ -20,19 +22,46 @@ std::string WithLineBreaks(const std::string& text) {
     return ReplaceAll(text, "\\n", "\n");
 }
 
+// "%1.2f" of hundredths * 0.01. The product lies far closer to the
+// hundredths than any rounding boundary of two decimals, so the digits are
+// the hundredths' own: no floating-point formatting is needed.
 std::string MilesText(std::int32_t hundredths) {
-    return FormatFixed(hundredths * 0.01, 2);
+    const std::int64_t value = hundredths;
+    const std::int64_t magnitude = value < 0 ? -value : value;
+    std::string out = value < 0 ? "-" : "";
+    AppendInt(out, magnitude / 100);
+    out += '.';
+    AppendPadded(out, magnitude % 100, 2, '0');
+    return out;
+}
+
+// "%1.1f" of hundredths * 0.01 for 0 to 9999: a tenth is rounded as the
+// binary value lies, so each text is made once by the exact formatting and
+// kept; a chart has thousands of rows but at most ten thousand such texts.
+const std::string& TenthsText(std::int32_t hundredths) {
+    static std::vector<std::string> texts(10000);
+    std::string& text = texts[static_cast<std::size_t>(hundredths)];
+    if (text.empty())
+        text = FormatFixed(hundredths * 0.01, 1);
+    return text;
 }
 
 // Whole miles past 99 keep only their last two digits: 123.45 shows as 23.4.
 std::string MileageText(std::int32_t mile) {
-    if (mile < 10000)
+    if (mile < 0)
         return FormatFixed(mile * 0.01, 1);
-    return PadLeft(FormatFixed((mile % 10000) * 0.01, 1), 4, '0');
+    if (mile < 10000)
+        return TenthsText(mile);
+    return PadLeft(TenthsText(mile % 10000), 4, '0');
 }
 
 std::string MinuteText(std::int32_t time) {
-    return Format("%02d", (time / 60) % 60);
+    const std::int32_t minute = (time / 60) % 60;
+    if (minute < 0)
+        return Format("%02d", minute);
+    std::string out;
+    AppendPadded(out, minute, 2, '0');
+    return out;
 }
 
 // Rows that a record adds, so that the table is usually sized once.
@@ -178,7 +207,7 @@ private:
             CellStyle speed = m_table.StandardStyle();
             speed.pointSize = static_cast<std::uint8_t>(speedPoints);
             speed.background = speedColour;
-            m_table.SetText(row, 3, Format("%d", e.speed));
+            m_table.SetText(row, 3, std::to_string(e.speed));
             m_table.SetStyle(row, 3, speed);
         }
     }

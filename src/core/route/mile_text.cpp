@@ -10,10 +10,19 @@ namespace vr {
 std::string FormatMile(std::int32_t hundredths) {
     const std::int64_t value = hundredths;
     const std::int64_t magnitude = value < 0 ? -value : value;
-    std::string whole = Format("%lld", static_cast<long long>(magnitude / 100));
-    if (value < 0)
-        whole.insert(0, 1, '-');
-    return PadLeft(whole, 3) + '.' + Format("%02lld", static_cast<long long>(magnitude % 100));
+    const std::int64_t whole = magnitude / 100;
+    std::string out;
+    if (value < 0) {
+        // One minus sign in front of the whole miles, the whole padded to three.
+        std::string signedWhole = "-";
+        AppendInt(signedWhole, whole);
+        out = PadLeft(signedWhole, 3);
+    } else {
+        AppendPadded(out, whole, 3);
+    }
+    out += '.';
+    AppendPadded(out, magnitude % 100, 2, '0');
+    return out;
 }
 
 bool ScanDistance(std::string_view& text, std::int32_t& hundredths) {
@@ -44,7 +53,15 @@ bool ParseTimeOfDay(std::string_view text, std::int32_t& minutes) {
 }
 
 std::string FormatTimeOfDay(std::int32_t seconds) {
-    return Format("%d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+    if (seconds < 0) // printf's signs on every field
+        return Format("%d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+    std::string out;
+    AppendInt(out, seconds / 3600);
+    out += ':';
+    AppendPadded(out, (seconds % 3600) / 60, 2, '0');
+    out += ':';
+    AppendPadded(out, seconds % 60, 2, '0');
+    return out;
 }
 
 } // namespace vr

@@ -12,23 +12,11 @@ bool ComesBefore(const CRsEntry& a, const CRsEntry& b) {
     return a.loop < b.loop || (a.loop == b.loop && a.mile < b.mile);
 }
 
-[[noreturn]] void ThrowIndex(std::size_t index, std::size_t size) {
-    throw std::out_of_range("entry index " + std::to_string(index) + " outside a list of " +
-                            std::to_string(size));
-}
-
 } // namespace
 
-CRsEntry& CRsEntryArray::At(std::size_t index) {
-    if (index >= m_items.size())
-        ThrowIndex(index, m_items.size());
-    return m_items[index];
-}
-
-const CRsEntry& CRsEntryArray::At(std::size_t index) const {
-    if (index >= m_items.size())
-        ThrowIndex(index, m_items.size());
-    return m_items[index];
+void CRsEntryArray::ThrowIndex(std::size_t index, std::size_t size) {
+    throw std::out_of_range("entry index " + std::to_string(index) + " outside a list of " +
+                            std::to_string(size));
 }
 
 std::size_t CRsEntryArray::Add(const CRsEntry& entry) {

@@ -14,8 +14,17 @@ public:
     std::size_t GetSize() const { return m_items.size(); }
     bool IsEmpty() const { return m_items.empty(); }
 
-    CRsEntry& At(std::size_t index);
-    const CRsEntry& At(std::size_t index) const;
+    // Inline: the calculation and the tables index the lists in their inner loops.
+    CRsEntry& At(std::size_t index) {
+        if (index >= m_items.size())
+            ThrowIndex(index, m_items.size());
+        return m_items[index];
+    }
+    const CRsEntry& At(std::size_t index) const {
+        if (index >= m_items.size())
+            ThrowIndex(index, m_items.size());
+        return m_items[index];
+    }
     CRsEntry& operator[](std::size_t index) { return At(index); }
     const CRsEntry& operator[](std::size_t index) const { return At(index); }
 
@@ -44,6 +53,7 @@ public:
     friend bool operator==(const CRsEntryArray&, const CRsEntryArray&) = default;
 
 private:
+    [[noreturn]] static void ThrowIndex(std::size_t index, std::size_t size);
     std::vector<CRsEntry> m_items;
 };
 

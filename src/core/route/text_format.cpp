@@ -8,20 +8,38 @@
 namespace vr {
 
 std::string Format(const char* fmt, ...) {
+    // One pass into a buffer on the stack; only a long result takes a second.
+    char buffer[256];
     va_list args;
     va_start(args, fmt);
     va_list copy;
     va_copy(copy, args);
-    const int needed = std::vsnprintf(nullptr, 0, fmt, copy);
-    va_end(copy);
-    std::string out;
-    if (needed > 0) {
-        std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), fmt, args);
-        out.assign(buffer.data(), static_cast<std::size_t>(needed));
-    }
+    const int needed = std::vsnprintf(buffer, sizeof buffer, fmt, args);
     va_end(args);
+    std::string out;
+    if (needed > 0 && static_cast<std::size_t>(needed) < sizeof buffer) {
+        out.assign(buffer, static_cast<std::size_t>(needed));
+    } else if (needed > 0) {
+        out.resize(static_cast<std::size_t>(needed));
+        std::vsnprintf(out.data(), out.size() + 1, fmt, copy);
+    }
+    va_end(copy);
     return out;
+}
+
+void AppendInt(std::string& out, std::int64_t value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, result.ptr);
+}
+
+void AppendPadded(std::string& out, std::int64_t value, std::size_t width, char fill) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    const auto length = static_cast<std::size_t>(result.ptr - digits);
+    if (length < width)
+        out.append(width - length, fill);
+    out.append(digits, length);
 }
 
 std::string FormatFixed(double v, int precision) {

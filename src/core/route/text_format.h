@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace vr {
 
 // printf for integer and string arguments only (no floating point: see FormatFixed).
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// The decimal digits of value (a minus sign in front when negative).
+void AppendInt(std::string& out, std::int64_t value);
+// value right-aligned in width characters, filled on the left: "%<width>d"
+// with a blank fill, "%0<width>d" with '0' (for values that are not negative).
+void AppendPadded(std::string& out, std::int64_t value, std::size_t width, char fill = ' ');
 
 // "%.<precision>f" of v, rounded as printf rounds the exact binary value.
 std::string FormatFixed(double v, int precision);
