@@ -9,10 +9,15 @@
 #include "route_sheet/route_sheet_export.h"
 #include "route_sheet/route_sheet_table.h"
 #include "timing/key_times.h"
+#include "timing/timeline_text.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <map>
 #include <sstream>
+#include <vector>
 
 namespace vr::bench {
 namespace {
@@ -41,14 +46,63 @@ void CalcKeyTimesCycle(benchmark::State& state) {
 }
 BENCHMARK(CalcKeyTimesCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The least any calculation must do: copy as many records into a fresh list.
-void CopyRecordsBaseline(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
+// The fair floor of any calculation: copying as many records of the same
+// type into storage reserved beforehand. Measured once per process, the
+// median of many runs, so that every other figure can be given as a ratio
+// to it in the same run.
+double FairBaselineNs(std::size_t count) {
+    static std::map<std::size_t, double> measured;
+    const auto found = measured.find(count);
+    if (found != measured.end())
+        return found->second;
+    const CRsEntry record = Route(0).m_entries[0];
+    std::vector<double> times;
+    for (int run = 0; run < 31; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        CRsEntryArray list;
+        list.Reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            list.Add(record);
+        benchmark::DoNotOptimize(list);
+        times.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    std::nth_element(times.begin(), times.begin() + 15, times.end());
+    return measured[count] = times[15];
+}
+
+std::size_t TimelineRecords(std::int64_t which) {
+    CRsDoc doc = Route(which);
     CalcKeyTimes(doc, CRsSettings{}, {});
-    const std::size_t count = doc.m_timeline.GetSize();
-    const CRsEntry record = doc.m_entries[0];
+    return doc.m_timeline.GetSize();
+}
+
+// Times the loop itself, to report it against the fair baseline.
+class Stopwatch {
+public:
+    void Start() { m_start = std::chrono::steady_clock::now(); }
+    void Stop() {
+        m_total +=
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - m_start)
+                .count();
+    }
+    double PerIteration(const benchmark::State& state) const {
+        return m_total /
+               static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_start;
+    double m_total = 0;
+};
+
+void CopyRecordsBaseline(benchmark::State& state) {
+    const std::size_t count = TimelineRecords(state.range(0));
+    const CRsEntry record = Route(0).m_entries[0];
     for (auto _ : state) {
         CRsEntryArray list;
+        list.Reserve(count);
         for (std::size_t i = 0; i < count; ++i)
             list.Add(record);
         benchmark::DoNotOptimize(list);
@@ -57,6 +111,84 @@ void CopyRecordsBaseline(benchmark::State& state) {
     SetLabel(state);
 }
 BENCHMARK(CopyRecordsBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The first calculation after a file is opened: read the file into a fresh
+// document, then compute (target: 4 times the fair baseline).
+void ColdFirstCalculation(benchmark::State& state) {
+    const std::string file = WriteRouteSheet(Route(state.range(0)));
+    const double baseline = FairBaselineNs(TimelineRecords(state.range(0)));
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.Start();
+        CRsDoc doc;
+        ReadRouteSheet(file, doc);
+        CalcKeyTimes(doc, CRsSettings{}, {});
+        benchmark::DoNotOptimize(doc.m_timeline);
+        watch.Stop();
+    }
+    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
+    state.counters["target_x"] = 4;
+    SetLabel(state);
+}
+BENCHMARK(ColdFirstCalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// An edit recalculated with the previous result in memory (target: 3 times).
+void WarmCalculation(benchmark::State& state) {
+    CRsDoc doc = Route(state.range(0));
+    CalcKeyTimes(doc, CRsSettings{}, {});
+    const double baseline = FairBaselineNs(doc.m_timeline.GetSize());
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.Start();
+        CalcKeyTimes(doc, CRsSettings{}, {});
+        benchmark::DoNotOptimize(doc.m_timeline);
+        watch.Stop();
+    }
+    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
+    state.counters["target_x"] = 3;
+    SetLabel(state);
+}
+BENCHMARK(WarmCalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The whole change cycle of an edit: tidy-up, calculation, both tables
+// (target for the realistic route: 100 microseconds).
+void WholeChangeCycle(benchmark::State& state) {
+    CRsDoc doc = Route(state.range(0));
+    const double baseline = FairBaselineNs(TimelineRecords(state.range(0)));
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.Start();
+        CleanUpEntries(doc.m_entries);
+        CalcKeyTimes(doc, CRsSettings{}, {});
+        Table sheet = BuildRouteSheetTable(doc);
+        Table chart = BuildRollChartTable(doc, CRsSettings{});
+        benchmark::DoNotOptimize(sheet);
+        benchmark::DoNotOptimize(chart);
+        watch.Stop();
+    }
+    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
+    state.counters["target_us"] = 100;
+    SetLabel(state);
+}
+BENCHMARK(WholeChangeCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The timeline as text, as the command line writes it.
+void TimelineText(benchmark::State& state) {
+    CRsDoc doc = Route(state.range(0));
+    CalcKeyTimes(doc, CRsSettings{}, {});
+    const double baseline = FairBaselineNs(doc.m_timeline.GetSize());
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.Start();
+        std::string text;
+        AppendTimelineText(text, doc.m_timeline);
+        benchmark::DoNotOptimize(text);
+        watch.Stop();
+    }
+    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
+    SetLabel(state);
+}
+BENCHMARK(TimelineText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The exclusion step alone, walking from the first record for every
 // excluding entry (arg 0) or from the first record above the range (arg 1).
@@ -120,6 +252,8 @@ void BuildBothTables(benchmark::State& state) {
     state.counters["chart_rows"] = rows;
     state.counters["peak_MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
     state.counters["bytes_per_row"] = static_cast<double>(peak) / rows;
+    state.counters["target_bytes_per_row"] = 120;
+    state.counters["target_ms_largest"] = 12;
     SetLabel(state);
 }
 BENCHMARK(BuildBothTables)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include "route_sheet/route_sheet_export.h"
 #include "route_sheet/route_sheet_table.h"
 #include "table/export_text.h"
+#include "timing/timeline_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -48,23 +49,8 @@ void Check(const Recalculation& recalc, std::ostream& out) {
 }
 
 void Timeline(const CRsDoc& doc, std::ostream& out) {
-    // Built in one buffer, with no formatting call per field.
     std::string text;
-    text.reserve(doc.m_timeline.GetSize() * 40);
-    for (const CRsEntry& record : doc.m_timeline) {
-        text += record.action == kExcluded ? std::string_view("excluded") : ActionKeyword(record.action);
-        text += '\t';
-        text += FormatTimeOfDay(record.time);
-        text += '\t';
-        AppendInt(text, record.loop);
-        text += '\t';
-        text += Trim(FormatMile(record.mile));
-        text += '\t';
-        text += Trim(FormatMile(record.routeMile));
-        text += '\t';
-        AppendInt(text, record.speed);
-        text += '\n';
-    }
+    AppendTimelineText(text, doc.m_timeline);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 

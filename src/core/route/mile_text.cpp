@@ -52,16 +52,32 @@ bool ParseTimeOfDay(std::string_view text, std::int32_t& minutes) {
     return true;
 }
 
-std::string FormatTimeOfDay(std::int32_t seconds) {
-    if (seconds < 0) // printf's signs on every field
-        return Format("%d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
-    std::string out;
+void AppendTimeOfDay(std::string& out, std::int32_t seconds) {
+    if (seconds < 0) { // printf's signs on every field
+        out += Format("%d:%02d:%02d", seconds / 3600, (seconds % 3600) / 60, seconds % 60);
+        return;
+    }
     AppendInt(out, seconds / 3600);
     out += ':';
     AppendPadded(out, (seconds % 3600) / 60, 2, '0');
     out += ':';
     AppendPadded(out, seconds % 60, 2, '0');
+}
+
+std::string FormatTimeOfDay(std::int32_t seconds) {
+    std::string out;
+    AppendTimeOfDay(out, seconds);
     return out;
+}
+
+void AppendMileTrimmed(std::string& out, std::int32_t hundredths) {
+    const std::int64_t value = hundredths;
+    const std::int64_t magnitude = value < 0 ? -value : value;
+    if (value < 0)
+        out += '-';
+    AppendInt(out, magnitude / 100);
+    out += '.';
+    AppendPadded(out, magnitude % 100, 2, '0');
 }
 
 } // namespace vr

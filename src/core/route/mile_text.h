@@ -26,5 +26,8 @@ bool ParseTimeOfDay(std::string_view text, std::int32_t& minutes);
 
 // "%d:%02d:%02d" of seconds since midnight; hours are not wrapped at 24.
 std::string FormatTimeOfDay(std::int32_t seconds);
+void AppendTimeOfDay(std::string& out, std::int32_t seconds);
+// FormatMile without its leading blanks, appended.
+void AppendMileTrimmed(std::string& out, std::int32_t hundredths);
 
 } // namespace vr

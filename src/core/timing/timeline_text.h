@@ -1,0 +1,14 @@
+#pragma once
+
+#include "route/rs_entry_array.h"
+
+#include <string>
+
+namespace vr {
+
+// The timeline as text, one record a line, fields separated by a TAB:
+// action keyword ("excluded" for a ruled-out point), time of day, loop, mile
+// and route mile without their leading blanks, speed.
+void AppendTimelineText(std::string& out, const CRsEntryArray& timeline);
+
+} // namespace vr
