@@ -144,9 +144,9 @@ void OutputWindowsTest::theWindowsFollowTheGridAndRebuildAfterEveryChange() {
     // A stored change rebuilds both.
     gui.TypeInCell(0, kGridValue, QStringLiteral("30"), Qt::Key_Return);
     GuiFixture::Settle();
-    QCOMPARE(QString::fromStdString(sheet->GetTable().Text(1, kRsDetail)),
+    QCOMPARE(QString::fromStdString(std::string(sheet->GetTable().Text(1, kRsDetail))),
              QStringLiteral("30 mph"));
-    QCOMPARE(QString::fromStdString(chart->GetTable().Text(kRcFirstChartRow, 3)),
+    QCOMPARE(QString::fromStdString(std::string(chart->GetTable().Text(kRcFirstChartRow, 3))),
              QStringLiteral("30"));
 }
 

@@ -248,6 +248,8 @@ Table BuildRollChartTable(const CRsDoc& doc, const CRsSettings& settings) {
         rows += RowsFor(doc.m_timeline[i].action, i == 0, showSpeeds);
 
     Table table(rows, kLastColumn + 1);
+    // Minutes, tenths and speeds: a few bytes of text a row.
+    table.Reserve(rows, static_cast<std::size_t>(rows) * 8);
     SetUp(table, settings);
     ChartWriter writer(table, settings);
     writer.Title(2, doc.m_title1);

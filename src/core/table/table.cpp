@@ -29,7 +29,7 @@ void Table::SetRowCount(int rows) {
     const auto count = static_cast<std::size_t>(rows);
     m_cells.resize(count * static_cast<std::size_t>(m_columns));
     m_rowKeys.resize(count);
-    m_rowHeights.resize(count);
+    m_rowHeights.erase(m_rowHeights.lower_bound(rows), m_rowHeights.end());
 }
 
 Table::Cell& Table::At(int row, int column) {
@@ -48,12 +48,32 @@ const Table::Cell& Table::Anchor(int row, int column) const {
     return cell.anchorRow >= 0 ? At(cell.anchorRow, cell.anchorColumn) : cell;
 }
 
-const std::string& Table::Text(int row, int column) const {
-    return Anchor(row, column).text;
+std::string_view Table::Text(int row, int column) const {
+    const Cell& cell = Anchor(row, column);
+    return std::string_view(m_text).substr(cell.textStart, cell.textLength);
 }
 
-void Table::SetText(int row, int column, std::string text) {
-    At(row, column).text = std::move(text);
+void Table::SetText(int row, int column, std::string_view text) {
+    Cell& cell = At(row, column);
+    // A text that fits where the old one stood takes its place.
+    if (text.size() <= cell.textLength) {
+        m_text.replace(cell.textStart, text.size(), text);
+        cell.textLength = static_cast<std::uint32_t>(text.size());
+        return;
+    }
+    if (m_text.size() + text.size() > UINT32_MAX)
+        throw std::length_error("table text");
+    cell.textStart = static_cast<std::uint32_t>(m_text.size());
+    cell.textLength = static_cast<std::uint32_t>(text.size());
+    m_text.append(text);
+}
+
+void Table::Reserve(int rows, std::size_t textBytes) {
+    if (rows > 0)
+        m_cells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(m_columns));
+    if (rows > 0)
+        m_rowKeys.reserve(static_cast<std::size_t>(rows));
+    m_text.reserve(textBytes);
 }
 
 const CellStyle& Table::Style(int row, int column) const {
@@ -150,12 +170,16 @@ void Table::SetColumnWidth(int column, Extent width) {
 
 Extent Table::RowHeight(int row) const {
     At(row, 0);
-    return m_rowHeights[static_cast<std::size_t>(row)];
+    const auto found = m_rowHeights.find(row);
+    return found == m_rowHeights.end() ? Extent{} : found->second;
 }
 
 void Table::SetRowHeight(int row, Extent height) {
     At(row, 0);
-    m_rowHeights[static_cast<std::size_t>(row)] = height;
+    if (height == Extent{})
+        m_rowHeights.erase(row);
+    else
+        m_rowHeights[row] = height;
 }
 
 } // namespace vr

@@ -3,8 +3,10 @@
 #include "route/action_vocabulary.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vr {
@@ -57,8 +59,12 @@ public:
     void SetRowCount(int rows);
 
     // The text of a cell; a covered cell reads as the cell that covers it.
-    const std::string& Text(int row, int column) const;
-    void SetText(int row, int column, std::string text);
+    // Valid until the next change of the table.
+    std::string_view Text(int row, int column) const;
+    void SetText(int row, int column, std::string_view text);
+    // Room for rows and text bytes, so a builder that knows its size does
+    // not grow the table step by step.
+    void Reserve(int rows, std::size_t textBytes);
 
     // The look of a cell; a covered cell looks like the cell that covers it.
     const CellStyle& Style(int row, int column) const;
@@ -109,8 +115,11 @@ public:
     void SetStandardStyle(const CellStyle& style);
 
 private:
+    // 24 bytes: a chart of ninety thousand rows stays small. Texts live one
+    // after another in m_text.
     struct Cell {
-        std::string text;
+        std::uint32_t textStart = 0;
+        std::uint32_t textLength = 0;
         std::uint16_t style = 0;
         std::uint16_t colSpan = 1; // > 1 on the top-left cell of a covered range
         std::int32_t rowSpan = 1;
@@ -128,9 +137,11 @@ private:
     std::vector<Cell> m_cells;
     std::vector<CellStyle> m_styles; // [0] is the standard style
     std::uint16_t m_lastStyle = 0;   // builders set runs of cells alike
+    std::string m_text;
     std::vector<std::int32_t> m_rowKeys;
     std::vector<Extent> m_columnWidths;
-    std::vector<Extent> m_rowHeights;
+    // Few rows have a fixed height: only those are kept.
+    std::map<int, Extent> m_rowHeights;
 };
 
 } // namespace vr

@@ -4,12 +4,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vr {
 
 // Route sheet files hold one byte a character: titles and notes are shown and
 // edited as Latin-1, so every file reads and writes back byte for byte.
-inline QString FromLatin1(const std::string& bytes) {
+inline QString FromLatin1(std::string_view bytes) {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

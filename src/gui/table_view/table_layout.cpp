@@ -9,7 +9,7 @@ namespace vr {
 
 namespace {
 
-bool HasLineBreak(const std::string& text) {
+bool HasLineBreak(std::string_view text) {
     return text.find('\n') != std::string::npos;
 }
 
@@ -39,16 +39,17 @@ const QFont& TableLayout::Font(const Table& table, std::uint16_t styleId) const 
     return Entry(table, styleId).font;
 }
 
-int TableLayout::LineWidth(const FontEntry& entry, const std::string& text) const {
-    const auto found = entry.widths.find(text);
+int TableLayout::LineWidth(const FontEntry& entry, std::string_view text) const {
+    std::string key(text);
+    const auto found = entry.widths.find(key);
     if (found != entry.widths.end())
         return found->second;
     const int width = entry.metrics.horizontalAdvance(FromLatin1(text));
-    entry.widths.emplace(text, width);
+    entry.widths.emplace(std::move(key), width);
     return width;
 }
 
-int TableLayout::TextWidth(const FontEntry& entry, const std::string& text) const {
+int TableLayout::TextWidth(const FontEntry& entry, std::string_view text) const {
     if (text.empty())
         return 0;
     if (!HasLineBreak(text))
@@ -64,7 +65,7 @@ int TableLayout::TextWidth(const FontEntry& entry, const std::string& text) cons
     return widest;
 }
 
-int TableLayout::TextHeight(const FontEntry& entry, const std::string& text, bool wrap,
+int TableLayout::TextHeight(const FontEntry& entry, std::string_view text, bool wrap,
                             int width) const {
     // Most cells hold one short line: its height is the font's. Numbers
     // are bounded by the widest digit, other texts measured once each.
@@ -109,7 +110,7 @@ TableLayout::TableLayout(const Table& table, int dpi, const QString& defaultFami
                 const Table::Span span = table.SpanAt(r, c);
                 if (span.covered || (span.columns > 1 && !table.fitWidthsCountCovered))
                     continue;
-                const std::string& text = table.Text(r, c);
+                const std::string_view text = table.Text(r, c);
                 const int width = TextWidth(Entry(table, table.StyleId(r, c)), text) + 2 * kPadX;
                 // A range's width is shared out over its columns.
                 int& slot = m_widths[static_cast<std::size_t>(c)];
@@ -139,7 +140,7 @@ TableLayout::TableLayout(const Table& table, int dpi, const QString& defaultFami
             const Table::Span span = table.SpanAt(r, c);
             if (span.covered || (span.columns > 1 && !table.fitHeightsCountCovered))
                 continue;
-            const std::string& text = table.Text(r, c);
+            const std::string_view text = table.Text(r, c);
             if (text.empty())
                 continue;
             const int width = WidthOf(c, std::min(columns - 1, c + span.columns - 1));

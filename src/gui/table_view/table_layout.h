@@ -51,10 +51,10 @@ private:
         // Widths of single lines measured before: chart texts repeat a lot.
         mutable std::unordered_map<std::string, int> widths;
     };
-    int LineWidth(const FontEntry& entry, const std::string& text) const;
+    int LineWidth(const FontEntry& entry, std::string_view text) const;
     const FontEntry& Entry(const Table& table, std::uint16_t styleId) const;
-    int TextWidth(const FontEntry& entry, const std::string& text) const;
-    int TextHeight(const FontEntry& entry, const std::string& text, bool wrap, int width) const;
+    int TextWidth(const FontEntry& entry, std::string_view text) const;
+    int TextHeight(const FontEntry& entry, std::string_view text, bool wrap, int width) const;
 
     int m_dpi = 96;
     QString m_family;

@@ -81,7 +81,7 @@ void PaintTableRows(QPainter& painter, const Table& table, const TableLayout& la
                 painter.setPen(QPen(Qt::black, 0, Qt::DotLine));
                 painter.drawLine(cell.topLeft(), cell.bottomLeft());
             }
-            const std::string& value = table.Text(r, c);
+            const std::string_view value = table.Text(r, c);
             if (!value.empty()) {
                 painter.setFont(layout.Font(table, styleId));
                 painter.setPen(text);
