@@ -1,1 +1,0 @@
-speed 0 18Xend
