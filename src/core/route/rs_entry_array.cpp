@@ -19,16 +19,6 @@ void CRsEntryArray::ThrowIndex(std::size_t index, std::size_t size) {
                             std::to_string(size));
 }
 
-std::size_t CRsEntryArray::Add(const CRsEntry& entry) {
-    m_items.push_back(entry);
-    return m_items.size() - 1;
-}
-
-std::size_t CRsEntryArray::Add(CRsEntry&& entry) {
-    m_items.push_back(std::move(entry));
-    return m_items.size() - 1;
-}
-
 void CRsEntryArray::InsertAt(std::size_t index, const CRsEntry& entry, std::size_t count) {
     if (index > m_items.size())
         ThrowIndex(index, m_items.size());

@@ -28,8 +28,14 @@ public:
     CRsEntry& operator[](std::size_t index) { return At(index); }
     const CRsEntry& operator[](std::size_t index) const { return At(index); }
 
-    std::size_t Add(const CRsEntry& entry);
-    std::size_t Add(CRsEntry&& entry);
+    std::size_t Add(const CRsEntry& entry) {
+        m_items.push_back(entry);
+        return m_items.size() - 1;
+    }
+    std::size_t Add(CRsEntry&& entry) {
+        m_items.push_back(std::move(entry));
+        return m_items.size() - 1;
+    }
     // Inserts count copies of entry before index (index may equal the size).
     void InsertAt(std::size_t index, const CRsEntry& entry, std::size_t count = 1);
     void RemoveAt(std::size_t index);
@@ -37,6 +43,8 @@ public:
     void Truncate(std::size_t length);
     // Empties the list and releases its storage.
     void RemoveAll();
+    // Empties the list and keeps its storage for the next filling.
+    void Clear() { m_items.clear(); }
     void Reserve(std::size_t count) { m_items.reserve(count); }
 
     // Exchanges entries index and index + 1 when they are out of (loop, mile)

@@ -204,7 +204,9 @@ void BuildTimeline(CRsDoc& doc, const MessageSink& sink) {
     // After an edit the new timeline is about as long as the last one; the
     // first time it is sized from the route, so it does not grow from nothing.
     const std::size_t previous = doc.m_timeline.GetSize();
-    doc.m_timeline.RemoveAll();
+    // The storage stays: a recalculation refills it without asking the
+    // system for fresh memory (and its page faults) every time.
+    doc.m_timeline.Clear();
     if (doc.m_entries.IsEmpty())
         return;
     const std::size_t expected = previous > 0 ? previous : EstimateTimelineRecords(doc.m_entries);

@@ -18,12 +18,16 @@ PossibleExcluder::PossibleExcluder(CRsEntryArray& timeline)
         highest = std::max(highest, record.routeMile);
         m_runningMax.push_back(highest);
     }
+}
+
+void PossibleExcluder::BuildIndex() {
+    m_indexed = true;
     while (m_leaves < m_size)
         m_leaves *= 2;
     // Leaves past the end never stop a walk and hold no loop.
     m_tree.assign(2 * m_leaves, {INT32_MIN, INT32_MAX, kNoLoop});
     for (std::size_t k = 0; k < m_size; ++k) {
-        const CRsEntry& record = timeline[k];
+        const CRsEntry& record = m_timeline[k];
         m_tree[m_leaves + k] = {record.routeMile, record.loop, record.loop};
     }
     for (std::size_t node = m_leaves - 1; node >= 1; --node) {
@@ -88,6 +92,25 @@ bool PossibleExcluder::Exclude(std::int32_t lo, std::int32_t hi, std::int32_t lo
         std::upper_bound(m_runningMax.begin(), m_runningMax.end(), lo) - m_runningMax.begin());
     if (start >= m_size)
         return true;
+    if (!m_indexed) {
+        if (m_walked <= 4 * m_size + 4096) {
+            // The plain walk, counting what it passes.
+            for (std::size_t k = start; k < m_size; ++k) {
+                ++m_walked;
+                CRsEntry& record = m_timeline[k];
+                if (record.routeMile <= lo)
+                    continue;
+                if (record.routeMile >= hi)
+                    return true;
+                if (record.loop != loop)
+                    return false;
+                if (record.action == kPossible)
+                    record.action = kExcluded;
+            }
+            return true;
+        }
+        BuildIndex();
+    }
     // A record ends the walk at hi only once it is above lo.
     const std::int32_t stopAt = std::max<std::int64_t>(hi, std::int64_t{lo} + 1) > INT32_MAX
                                     ? INT32_MAX

@@ -15,7 +15,10 @@ bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, st
 
 // ExcludePossibles for many ranges over one timeline, with the same marks as
 // the literal walk from the first record, in time near-linear in records
-// plus ranges, however many ranges there are and however long:
+// plus ranges, however many ranges there are and however long. A route has a
+// few hundred short ranges, which plain walks from the right start serve
+// best; once the walks have passed more than a few times the records, the
+// rest go through an index:
 // - a running maximum of routeMile gives where the walk starts (every record
 //   before the first one above lo is passed over anyway);
 // - a tree of the records (largest routeMile, smallest and largest loop per
@@ -44,6 +47,8 @@ private:
                                std::size_t index, std::int32_t lo, std::int32_t loop) const;
     // The next possible not yet excluded, from index on.
     std::size_t NextOpen(std::size_t index);
+    // Builds the tree and the chain, once walks have grown long.
+    void BuildIndex();
 
     CRsEntryArray& m_timeline;
     std::size_t m_size = 0;
@@ -51,6 +56,8 @@ private:
     std::vector<std::int32_t> m_runningMax;
     std::vector<Node> m_tree;
     std::vector<std::size_t> m_next; // chain over records that are not open possibles
+    std::size_t m_walked = 0;        // records the plain walks have passed
+    bool m_indexed = false;
 };
 
 } // namespace vr
