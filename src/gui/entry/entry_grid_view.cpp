@@ -116,9 +116,17 @@ void EntryGridView::currentChanged(const QModelIndex& current, const QModelIndex
         target =
             m_grid.StepColumn(now.row(), EntryGridModel::GridColumn(previous.column()), gridColumn);
     if (target != gridColumn) {
+        const QModelIndex redirected =
+            m_model->index(now.row(), EntryGridModel::ViewColumn(target));
         m_redirecting = true;
-        setCurrentIndex(m_model->index(now.row(), EntryGridModel::ViewColumn(target)));
+        setCurrentIndex(redirected);
         m_redirecting = false;
+        // A click selects the cell it landed on after this: select the cell
+        // the current cell went to instead, once the click is handled.
+        QTimer::singleShot(0, this, [this, redirected = QPersistentModelIndex(redirected)] {
+            if (redirected.isValid() && currentIndex() == redirected)
+                selectionModel()->select(redirected, QItemSelectionModel::ClearAndSelect);
+        });
     }
     AnnounceCurrentRow(currentIndex().row());
 }
