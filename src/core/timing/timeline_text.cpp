@@ -1,29 +1,112 @@
 #include "timing/timeline_text.h"
 
 #include "route/action_vocabulary.h"
-#include "route/mile_text.h"
-#include "route/text_format.h"
+
+#include <cstring>
 
 namespace vr {
 
-void AppendTimelineText(std::string& out, const CRsEntryArray& timeline) {
-    // One buffer, no formatting call per field.
-    out.reserve(out.size() + timeline.GetSize() * 40);
-    for (const CRsEntry& record : timeline) {
-        out += record.action == kExcluded ? std::string_view("excluded")
-                                          : ActionKeyword(record.action);
-        out += '\t';
-        AppendTimeOfDay(out, record.time);
-        out += '\t';
-        AppendInt(out, record.loop);
-        out += '\t';
-        AppendMileTrimmed(out, record.mile);
-        out += '\t';
-        AppendMileTrimmed(out, record.routeMile);
-        out += '\t';
-        AppendInt(out, record.speed);
-        out += '\n';
+namespace {
+
+// Writes at a cursor into storage sized beforehand: no formatting call and
+// no growth check per character.
+class Cursor {
+public:
+    explicit Cursor(char* at) : m_at(at) {}
+    char* At() const { return m_at; }
+    void Put(char c) { *m_at++ = c; }
+    void Put(std::string_view text) {
+        std::memcpy(m_at, text.data(), text.size());
+        m_at += text.size();
     }
+    // The decimal digits of a value that is not negative.
+    void Digits(std::uint64_t value) {
+        char digits[20];
+        int length = 0;
+        do {
+            digits[length++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (length > 0)
+            *m_at++ = digits[--length];
+    }
+    void Signed(std::int64_t value) {
+        if (value < 0) {
+            Put('-');
+            Digits(static_cast<std::uint64_t>(-(value + 1)) + 1);
+        } else {
+            Digits(static_cast<std::uint64_t>(value));
+        }
+    }
+    void TwoDigits(std::int64_t value) {
+        Put(static_cast<char>('0' + value / 10));
+        Put(static_cast<char>('0' + value % 10));
+    }
+    // "%d:%02d:%02d"; a negative time takes printf's signs on every field.
+    void TimeOfDay(std::int32_t seconds) {
+        if (seconds < 0) {
+            Signed(seconds / 3600);
+            Put(':');
+            Field(seconds % 3600 / 60);
+            Put(':');
+            Field(seconds % 60);
+            return;
+        }
+        Digits(static_cast<std::uint64_t>(seconds / 3600));
+        Put(':');
+        TwoDigits(seconds % 3600 / 60);
+        Put(':');
+        TwoDigits(seconds % 60);
+    }
+    // "%02d" of a value from -59 to 59.
+    void Field(std::int32_t value) {
+        if (value >= 0) {
+            TwoDigits(value);
+        } else {
+            Put('-');
+            Digits(static_cast<std::uint64_t>(-value)); // printf pads "-5" to width 2 as it is
+        }
+    }
+    // A mileage without leading blanks: "-0.50", "12.34".
+    void Mile(std::int32_t hundredths) {
+        const std::int64_t value = hundredths;
+        const std::int64_t magnitude = value < 0 ? -value : value;
+        if (value < 0)
+            Put('-');
+        Digits(static_cast<std::uint64_t>(magnitude / 100));
+        Put('.');
+        TwoDigits(magnitude % 100);
+    }
+
+private:
+    char* m_at;
+};
+
+// The longest line a record can make: keyword, four numbers of up to 11
+// characters, a time of up to 22, separators.
+constexpr std::size_t kLongestLine = 128;
+
+} // namespace
+
+void AppendTimelineText(std::string& out, const CRsEntryArray& timeline) {
+    const std::size_t start = out.size();
+    out.resize(start + timeline.GetSize() * kLongestLine);
+    Cursor cursor(out.data() + start);
+    for (const CRsEntry& record : timeline) {
+        cursor.Put(record.action == kExcluded ? std::string_view("excluded") : ActionKeyword(record.action));
+        cursor.Put('\t');
+        cursor.TimeOfDay(record.time);
+        cursor.Put('\t');
+        cursor.Signed(record.loop);
+        cursor.Put('\t');
+        cursor.Mile(record.mile);
+        cursor.Put('\t');
+        cursor.Mile(record.routeMile);
+        cursor.Put('\t');
+        cursor.Signed(record.speed);
+        cursor.Put('\n');
+    }
+    out.resize(static_cast<std::size_t>(cursor.At() - out.data()));
 }
 
 } // namespace vr
