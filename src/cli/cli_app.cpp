@@ -49,9 +49,7 @@ void Check(const Recalculation& recalc, std::ostream& out) {
 }
 
 void Timeline(const CRsDoc& doc, std::ostream& out) {
-    std::string text;
-    AppendTimelineText(text, doc.m_timeline);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    WriteTimelineText(out, doc.m_timeline);
 }
 
 class Cli {
@@ -77,7 +75,13 @@ public:
                      "lines after that, so nothing was written (give -o another file)\n";
             return 1;
         }
-        std::ostringstream text;
+        // Standard output takes the text as it is made; a file gets it whole
+        // or not at all, so it is made in memory first.
+        // (format reports its tidy-up before the file it writes, as it always has).
+        const bool whole = m_options.output || m_options.command == "format";
+        std::ostringstream buffered;
+        std::ostream& text = whole ? static_cast<std::ostream&>(buffered) : m_out;
+        errno = 0;
         if (m_options.command == "format") {
             CRsDoc::StoreResult stored = doc.Store(text);
             Diagnose(stored.diagnostics);
@@ -87,7 +91,12 @@ public:
                 status = 1;
             Produce(doc, recalc, text);
         }
-        return Emit(text.view()) ? status : 2;
+        if (m_options.output)
+            return WriteOutputFile(buffered.view()) ? status : 2;
+        if (whole)
+            m_out.write(buffered.view().data(),
+                        static_cast<std::streamsize>(buffered.view().size()));
+        return EndStandardOutput() ? status : 2;
     }
 
 private:
@@ -109,18 +118,17 @@ private:
         }
     }
 
-    bool Emit(std::string_view text) {
-        if (!m_options.output) {
-            errno = 0;
-            m_out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            m_out.flush();
-            if (!m_out) {
-                const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
-                m_err << "vavorazer-cli: cannot write to standard output: " << reason << '\n';
-                return false;
-            }
-            return true;
+    bool EndStandardOutput() {
+        m_out.flush();
+        if (!m_out) {
+            const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
+            m_err << "vavorazer-cli: cannot write to standard output: " << reason << '\n';
+            return false;
         }
+        return true;
+    }
+
+    bool WriteOutputFile(std::string_view text) {
         const std::string& path = *m_options.output;
         const std::string reason = WriteFileAtomically(path, text);
         if (!reason.empty()) {

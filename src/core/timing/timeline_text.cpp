@@ -3,6 +3,7 @@
 #include "route/action_vocabulary.h"
 
 #include <cstring>
+#include <vector>
 
 namespace vr {
 
@@ -86,27 +87,47 @@ private:
 // characters, a time of up to 22, separators.
 constexpr std::size_t kLongestLine = 128;
 
+void WriteLine(Cursor& cursor, const CRsEntry& record) {
+    cursor.Put(record.action == kExcluded ? std::string_view("excluded")
+                                          : ActionKeyword(record.action));
+    cursor.Put('\t');
+    cursor.TimeOfDay(record.time);
+    cursor.Put('\t');
+    cursor.Signed(record.loop);
+    cursor.Put('\t');
+    cursor.Mile(record.mile);
+    cursor.Put('\t');
+    cursor.Mile(record.routeMile);
+    cursor.Put('\t');
+    cursor.Signed(record.speed);
+    cursor.Put('\n');
+}
+
 } // namespace
 
 void AppendTimelineText(std::string& out, const CRsEntryArray& timeline) {
     const std::size_t start = out.size();
     out.resize(start + timeline.GetSize() * kLongestLine);
     Cursor cursor(out.data() + start);
-    for (const CRsEntry& record : timeline) {
-        cursor.Put(record.action == kExcluded ? std::string_view("excluded") : ActionKeyword(record.action));
-        cursor.Put('\t');
-        cursor.TimeOfDay(record.time);
-        cursor.Put('\t');
-        cursor.Signed(record.loop);
-        cursor.Put('\t');
-        cursor.Mile(record.mile);
-        cursor.Put('\t');
-        cursor.Mile(record.routeMile);
-        cursor.Put('\t');
-        cursor.Signed(record.speed);
-        cursor.Put('\n');
-    }
+    for (const CRsEntry& record : timeline)
+        WriteLine(cursor, record);
     out.resize(static_cast<std::size_t>(cursor.At() - out.data()));
+}
+
+bool WriteTimelineText(std::ostream& out, const CRsEntryArray& timeline) {
+    constexpr std::size_t kPiece = 1 << 16;
+    std::vector<char> buffer(kPiece + kLongestLine);
+    Cursor cursor(buffer.data());
+    for (const CRsEntry& record : timeline) {
+        WriteLine(cursor, record);
+        if (static_cast<std::size_t>(cursor.At() - buffer.data()) >= kPiece) {
+            if (!out.write(buffer.data(), cursor.At() - buffer.data()))
+                return false;
+            cursor = Cursor(buffer.data());
+        }
+    }
+    out.write(buffer.data(), cursor.At() - buffer.data());
+    return static_cast<bool>(out);
 }
 
 } // namespace vr

@@ -2,6 +2,7 @@
 
 #include "route/rs_entry_array.h"
 
+#include <ostream>
 #include <string>
 
 namespace vr {
@@ -10,5 +11,7 @@ namespace vr {
 // action keyword ("excluded" for a ruled-out point), time of day, loop, mile
 // and route mile without their leading blanks, speed.
 void AppendTimelineText(std::string& out, const CRsEntryArray& timeline);
+// The same, handed to the stream in pieces of 64 KB; false when it failed.
+bool WriteTimelineText(std::ostream& out, const CRsEntryArray& timeline);
 
 } // namespace vr
