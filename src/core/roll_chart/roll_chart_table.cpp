@@ -197,20 +197,44 @@ private:
     // Time and mileage cells, and the speed cell when speeds are shown.
     void Data(const CRsEntry& e, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
         const int row = NextRow();
-        CellStyle cell = m_table.StandardStyle();
-        cell.background = colour;
+        const std::uint16_t cell = DataStyle(colour);
         m_table.SetText(row, m_columns.time, MinuteText(e.time));
-        m_table.SetStyle(row, m_columns.time, cell);
+        m_table.SetStyleId(row, m_columns.time, cell);
         m_table.SetText(row, m_columns.mile, MileageText(e.mile));
-        m_table.SetStyle(row, m_columns.mile, cell);
+        m_table.SetStyleId(row, m_columns.mile, cell);
         if (m_showSpeeds) {
-            CellStyle speed = m_table.StandardStyle();
-            speed.pointSize = static_cast<std::uint8_t>(speedPoints);
-            speed.background = speedColour;
             m_table.SetText(row, 3, std::to_string(e.speed));
-            m_table.SetStyle(row, 3, speed);
+            m_table.SetStyleId(row, 3, SpeedStyle(speedPoints, speedColour));
         }
     }
+
+    // The looks of data cells, found once each: a chart has tens of
+    // thousands of rows but a handful of looks.
+    std::uint16_t DataStyle(std::optional<Rgb> colour) {
+        if (m_lastData && m_lastData->first == colour)
+            return m_lastData->second;
+        CellStyle cell = m_table.StandardStyle();
+        cell.background = colour;
+        m_lastData = std::make_pair(colour, m_table.StyleIdOf(cell));
+        return m_lastData->second;
+    }
+    std::uint16_t SpeedStyle(int points, Rgb colour) {
+        if (m_lastSpeed && m_lastSpeed->points == points && m_lastSpeed->colour == colour)
+            return m_lastSpeed->id;
+        CellStyle speed = m_table.StandardStyle();
+        speed.pointSize = static_cast<std::uint8_t>(points);
+        speed.background = colour;
+        m_lastSpeed = SpeedLook{points, colour, m_table.StyleIdOf(speed)};
+        return m_lastSpeed->id;
+    }
+
+    struct SpeedLook {
+        int points;
+        Rgb colour;
+        std::uint16_t id;
+    };
+    std::optional<std::pair<std::optional<Rgb>, std::uint16_t>> m_lastData;
+    std::optional<SpeedLook> m_lastSpeed;
 
     Table& m_table;
     bool m_showSpeeds;

@@ -92,6 +92,12 @@ std::uint16_t Table::StyleIndex(const CellStyle& style) {
     return m_lastStyle = static_cast<std::uint16_t>(m_styles.size() - 1);
 }
 
+void Table::SetStyleId(int row, int column, std::uint16_t id) {
+    if (id >= m_styles.size())
+        throw std::out_of_range("table style");
+    At(row, column).style = id;
+}
+
 void Table::SetStyle(int row, int column, const CellStyle& style) {
     At(row, column).style = StyleIndex(style);
 }

@@ -69,6 +69,9 @@ public:
     // The look of a cell; a covered cell looks like the cell that covers it.
     const CellStyle& Style(int row, int column) const;
     void SetStyle(int row, int column, const CellStyle& style);
+    // The number of a look, to give many cells the same look cheaply.
+    std::uint16_t StyleIdOf(const CellStyle& style) { return StyleIndex(style); }
+    void SetStyleId(int row, int column, std::uint16_t id);
     // Applies one look to every cell of a column.
     void SetColumnStyle(int column, const CellStyle& style);
     const CellStyle& StandardStyle() const { return m_styles.front(); }
