@@ -276,8 +276,13 @@ void ExcludeOnSpeedChanges(CRsEntryArray& timeline) {
 
 void CalcKeyTimes(CRsDoc& doc, const CRsSettings& settings, const MessageSink& sink) {
     BuildTimeline(doc, sink);
-    ApplyExclusions(doc, settings);
-    ExcludeOnSpeedChanges(doc.m_timeline);
+    // Steps 4 and 5 in one reading of the timeline: both only turn possibles
+    // into excluded points, and neither walk depends on the other's marks, so
+    // the order does not change the result.
+    PossibleExcluder excluder(doc.m_timeline, true);
+    for (const CRsEntry& entry : doc.m_entries)
+        if (const auto range = ExclusionRange(entry, settings))
+            excluder.Exclude(range->first, range->second, entry.loop);
 }
 
 } // namespace vr

@@ -10,13 +10,19 @@ constexpr std::int32_t kNoLoop = INT32_MIN;
 
 } // namespace
 
-PossibleExcluder::PossibleExcluder(CRsEntryArray& timeline)
+PossibleExcluder::PossibleExcluder(CRsEntryArray& timeline, bool markSpeedChanges)
     : m_timeline(timeline), m_size(timeline.GetSize()) {
     m_runningMax.reserve(m_size);
     std::int32_t highest = INT32_MIN;
-    for (const CRsEntry& record : timeline) {
+    CRsEntry* previous = nullptr;
+    for (CRsEntry& record : timeline) {
         highest = std::max(highest, record.routeMile);
         m_runningMax.push_back(highest);
+        if (markSpeedChanges && previous && previous->action == kPossible &&
+            record.action == kSpeed && previous->routeMile == record.routeMile &&
+            previous->time == record.time)
+            previous->action = kExcluded;
+        previous = &record;
     }
 }
 

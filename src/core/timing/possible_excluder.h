@@ -28,7 +28,10 @@ bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, st
 //   no record is marked twice.
 class PossibleExcluder {
 public:
-    explicit PossibleExcluder(CRsEntryArray& timeline);
+    // With markSpeedChanges, the pass that prepares the walks also rules out
+    // every possible that stands on a speed change (same place and time as
+    // the speed record after it), so the timeline is read once for both.
+    explicit PossibleExcluder(CRsEntryArray& timeline, bool markSpeedChanges = false);
     bool Exclude(std::int32_t lo, std::int32_t hi, std::int32_t loop);
 
 private:

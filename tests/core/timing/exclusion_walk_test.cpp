@@ -86,6 +86,37 @@ TEST(ExclusionWalk, FastWalkMarksExactlyWhatTheLiteralWalkMarksOnRandomRoutes) {
     EXPECT_GT(excludedSeen, 1000); // the routes do exercise the walk
 }
 
+TEST(ExclusionWalk, TheCalculationGivesWhatItsStepsGiveOneAfterTheOther) {
+    // CalcKeyTimes rules out speed-change points in the same pass as the
+    // ranges; the steps taken one by one are the judge.
+    std::mt19937 random(7);
+    int speedChanges = 0;
+    std::vector<std::string> routes = {
+        "speed 0 30\nspeed 6 24\nknown 8\nspeed 12 18\nend 20\n",
+        "speed 0 24\nreset_0 8\nspeed 0 30\nspeed 4 36\ngas_stop 5\nend 9\n",
+        "speed 0 18\nfree_zone 2 7\nspeed 6 30\nspeed 9 30\nend 15\n",
+    };
+    for (int round = 0; round < 300; ++round)
+        routes.push_back(RandomRoute(random));
+    for (const std::string& route : routes) {
+        CRsSettings settings;
+        settings.rsfz = static_cast<std::int32_t>(random() % 2);
+        CRsDoc stepwise = test::DocFromText(route);
+        BuildTimeline(stepwise, {});
+        const CRsEntryArray built = stepwise.m_timeline;
+        ApplyExclusions(stepwise, settings);
+        ExcludeOnSpeedChanges(stepwise.m_timeline);
+        CRsDoc together = test::DocFromText(route);
+        CalcKeyTimes(together, settings, {});
+        ASSERT_EQ(together.m_timeline, stepwise.m_timeline) << route;
+        CRsEntryArray alone = built;
+        ExcludeOnSpeedChanges(alone);
+        for (std::size_t k = 0; k < alone.GetSize(); ++k)
+            speedChanges += alone[k].action != built[k].action;
+    }
+    EXPECT_GE(speedChanges, 6); // the routes do put points on speed changes
+}
+
 TEST(ExclusionWalk, FastWalkMatchesOnArbitraryTimelines) {
     // Unordered route miles and mixed loops: whatever the calculation hands it.
     std::mt19937 random(99);
