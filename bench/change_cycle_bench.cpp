@@ -112,23 +112,34 @@ void CopyRecordsBaseline(benchmark::State& state) {
 }
 BENCHMARK(CopyRecordsBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Runs body as the benchmark's loop and reports its time per iteration as a
+// ratio to the fair baseline for records, with the target it is held to.
+template <typename Body>
+void AgainstBaseline(benchmark::State& state, std::size_t records, const char* target,
+                     double targetValue, Body body) {
+    const double baseline = FairBaselineNs(records);
+    Stopwatch watch;
+    for (auto _ : state) {
+        watch.Start();
+        body();
+        watch.Stop();
+    }
+    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
+    if (target)
+        state.counters[target] = targetValue;
+    SetLabel(state);
+}
+
 // The first calculation after a file is opened: read the file into a fresh
 // document, then compute (target: 4 times the fair baseline).
 void ColdFirstCalculation(benchmark::State& state) {
     const std::string file = WriteRouteSheet(Route(state.range(0)));
-    const double baseline = FairBaselineNs(TimelineRecords(state.range(0)));
-    Stopwatch watch;
-    for (auto _ : state) {
-        watch.Start();
+    AgainstBaseline(state, TimelineRecords(state.range(0)), "target_x", 4, [&file] {
         CRsDoc doc;
         ReadRouteSheet(file, doc);
         CalcKeyTimes(doc, CRsSettings{}, {});
         benchmark::DoNotOptimize(doc.m_timeline);
-        watch.Stop();
-    }
-    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
-    state.counters["target_x"] = 4;
-    SetLabel(state);
+    });
 }
 BENCHMARK(ColdFirstCalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -136,17 +147,10 @@ BENCHMARK(ColdFirstCalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void WarmCalculation(benchmark::State& state) {
     CRsDoc doc = Route(state.range(0));
     CalcKeyTimes(doc, CRsSettings{}, {});
-    const double baseline = FairBaselineNs(doc.m_timeline.GetSize());
-    Stopwatch watch;
-    for (auto _ : state) {
-        watch.Start();
+    AgainstBaseline(state, doc.m_timeline.GetSize(), "target_x", 3, [&doc] {
         CalcKeyTimes(doc, CRsSettings{}, {});
         benchmark::DoNotOptimize(doc.m_timeline);
-        watch.Stop();
-    }
-    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
-    state.counters["target_x"] = 3;
-    SetLabel(state);
+    });
 }
 BENCHMARK(WarmCalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -154,21 +158,14 @@ BENCHMARK(WarmCalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // (target for the realistic route: 100 microseconds).
 void WholeChangeCycle(benchmark::State& state) {
     CRsDoc doc = Route(state.range(0));
-    const double baseline = FairBaselineNs(TimelineRecords(state.range(0)));
-    Stopwatch watch;
-    for (auto _ : state) {
-        watch.Start();
+    AgainstBaseline(state, TimelineRecords(state.range(0)), "target_us", 100, [&doc] {
         CleanUpEntries(doc.m_entries);
         CalcKeyTimes(doc, CRsSettings{}, {});
         Table sheet = BuildRouteSheetTable(doc);
         Table chart = BuildRollChartTable(doc, CRsSettings{});
         benchmark::DoNotOptimize(sheet);
         benchmark::DoNotOptimize(chart);
-        watch.Stop();
-    }
-    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
-    state.counters["target_us"] = 100;
-    SetLabel(state);
+    });
 }
 BENCHMARK(WholeChangeCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -176,17 +173,11 @@ BENCHMARK(WholeChangeCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 void TimelineText(benchmark::State& state) {
     CRsDoc doc = Route(state.range(0));
     CalcKeyTimes(doc, CRsSettings{}, {});
-    const double baseline = FairBaselineNs(doc.m_timeline.GetSize());
-    Stopwatch watch;
-    for (auto _ : state) {
-        watch.Start();
+    AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0, [&doc] {
         std::string text;
         AppendTimelineText(text, doc.m_timeline);
         benchmark::DoNotOptimize(text);
-        watch.Stop();
-    }
-    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
-    SetLabel(state);
+    });
 }
 BENCHMARK(TimelineText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -99,22 +99,8 @@ bool PossibleExcluder::Exclude(std::int32_t lo, std::int32_t hi, std::int32_t lo
     if (start >= m_size)
         return true;
     if (!m_indexed) {
-        if (m_walked <= 4 * m_size + 4096) {
-            // The plain walk, counting what it passes.
-            for (std::size_t k = start; k < m_size; ++k) {
-                ++m_walked;
-                CRsEntry& record = m_timeline[k];
-                if (record.routeMile <= lo)
-                    continue;
-                if (record.routeMile >= hi)
-                    return true;
-                if (record.loop != loop)
-                    return false;
-                if (record.action == kPossible)
-                    record.action = kExcluded;
-            }
-            return true;
-        }
+        if (m_walked <= 4 * m_size + 4096)
+            return ExcludeFrom(m_timeline, start, lo, hi, loop, &m_walked);
         BuildIndex();
     }
     // A record ends the walk at hi only once it is above lo.
@@ -135,9 +121,11 @@ bool PossibleExcluder::Exclude(std::int32_t lo, std::int32_t hi, std::int32_t lo
 }
 
 bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, std::int32_t hi,
-                 std::int32_t loop) {
+                 std::int32_t loop, std::size_t* walked) {
     const std::size_t size = timeline.GetSize();
     for (std::size_t k = first; k < size; ++k) {
+        if (walked)
+            ++*walked;
         CRsEntry& record = timeline[k];
         if (record.routeMile <= lo)
             continue;

@@ -10,8 +10,9 @@ namespace vr {
 // The exclusion walk from record first on: records at or below lo are
 // passed over, the first at or above hi ends the walk (true), one of another
 // loop inside the range ends it too (false); possibles inside become excluded.
+// walked, when given, counts the records passed.
 bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, std::int32_t hi,
-                 std::int32_t loop);
+                 std::int32_t loop, std::size_t* walked = nullptr);
 
 // ExcludePossibles for many ranges over one timeline, with the same marks as
 // the literal walk from the first record, in time near-linear in records
