@@ -91,6 +91,14 @@ void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
     QCOMPARE(FrameList::Instance().NextFrame(gui.Main()), rollChart);
     QCOMPARE(FrameList::Instance().NextFrame(rollChart), routeSheet);
     QCOMPARE(FrameList::Instance().NextFrame(routeSheet), gui.Main());
+    // F6 and Ctrl+Tab go round in that order.
+    QApplication::setActiveWindow(gui.Main());
+    QTest::keyClick(gui.Main(), Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(rollChart));
+    QTest::keyClick(rollChart, Qt::Key_Tab, Qt::ControlModifier);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(routeSheet));
+    QTest::keyClick(routeSheet, Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(gui.Main()));
 
     // Without a saved place, the defaults scaled to this screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
