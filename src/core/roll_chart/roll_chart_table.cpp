@@ -26,12 +26,8 @@ std::string WithLineBreaks(const std::string& text) {
 // hundredths than any rounding boundary of two decimals, so the digits are
 // the hundredths' own: no floating-point formatting is needed.
 std::string MilesText(std::int32_t hundredths) {
-    const std::int64_t value = hundredths;
-    const std::int64_t magnitude = value < 0 ? -value : value;
-    std::string out = value < 0 ? "-" : "";
-    AppendInt(out, magnitude / 100);
-    out += '.';
-    AppendPadded(out, magnitude % 100, 2, '0');
+    std::string out;
+    AppendMileTrimmed(out, hundredths);
     return out;
 }
 
@@ -197,44 +193,37 @@ private:
     // Time and mileage cells, and the speed cell when speeds are shown.
     void Data(const CRsEntry& e, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
         const int row = NextRow();
-        const std::uint16_t cell = DataStyle(colour);
+        const std::uint16_t cell = DataStyle(0, colour);
         m_table.SetText(row, m_columns.time, MinuteText(e.time));
         m_table.SetStyleId(row, m_columns.time, cell);
         m_table.SetText(row, m_columns.mile, MileageText(e.mile));
         m_table.SetStyleId(row, m_columns.mile, cell);
         if (m_showSpeeds) {
             m_table.SetText(row, 3, std::to_string(e.speed));
-            m_table.SetStyleId(row, 3, SpeedStyle(speedPoints, speedColour));
+            m_table.SetStyleId(row, 3, DataStyle(speedPoints, speedColour));
         }
     }
 
-    // The looks of data cells, found once each: a chart has tens of
-    // thousands of rows but a handful of looks.
-    std::uint16_t DataStyle(std::optional<Rgb> colour) {
-        if (m_lastData && m_lastData->first == colour)
-            return m_lastData->second;
-        CellStyle cell = m_table.StandardStyle();
-        cell.background = colour;
-        m_lastData = std::make_pair(colour, m_table.StyleIdOf(cell));
-        return m_lastData->second;
-    }
-    std::uint16_t SpeedStyle(int points, Rgb colour) {
-        if (m_lastSpeed && m_lastSpeed->points == points && m_lastSpeed->colour == colour)
-            return m_lastSpeed->id;
-        CellStyle speed = m_table.StandardStyle();
-        speed.pointSize = static_cast<std::uint8_t>(points);
-        speed.background = colour;
-        m_lastSpeed = SpeedLook{points, colour, m_table.StyleIdOf(speed)};
-        return m_lastSpeed->id;
+    // The look of a data cell (points 0: the standard size), found once each:
+    // a chart has tens of thousands of rows but a handful of looks.
+    std::uint16_t DataStyle(int points, std::optional<Rgb> colour) {
+        for (const DataLook& look : m_dataLooks)
+            if (look.points == points && look.colour == colour)
+                return look.id;
+        CellStyle style = m_table.StandardStyle();
+        if (points != 0)
+            style.pointSize = static_cast<std::uint8_t>(points);
+        style.background = colour;
+        m_dataLooks.push_back({points, colour, m_table.StyleIdOf(style)});
+        return m_dataLooks.back().id;
     }
 
-    struct SpeedLook {
+    struct DataLook {
         int points;
-        Rgb colour;
+        std::optional<Rgb> colour;
         std::uint16_t id;
     };
-    std::optional<std::pair<std::optional<Rgb>, std::uint16_t>> m_lastData;
-    std::optional<SpeedLook> m_lastSpeed;
+    std::vector<DataLook> m_dataLooks;
 
     Table& m_table;
     bool m_showSpeeds;

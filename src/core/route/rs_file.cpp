@@ -43,10 +43,6 @@ private:
     std::size_t m_pos = 0;
 };
 
-bool ScanMile(std::string_view& values, std::int32_t& hundredths) {
-    return ScanDistance(values, hundredths);
-}
-
 bool ScanWhole(std::string_view& values, std::int32_t& value, std::int32_t max) {
     if (ScanInt(values, value) != ScanStatus::Ok)
         return false;
@@ -62,12 +58,12 @@ std::string_view FirstWord(std::string_view text) {
 bool ScanEntryValues(std::string_view values, CRsEntry& entry) {
     switch (entry.action) {
     case kSpeed:
-        return ScanMile(values, entry.mile) && ScanWhole(values, entry.speed, kMaxSpeed);
+        return ScanDistance(values, entry.mile) && ScanWhole(values, entry.speed, kMaxSpeed);
     case kFreeTime:
     case kBreak:
-        return ScanMile(values, entry.mile) && ScanWhole(values, entry.minutes, kMaxMinutes);
+        return ScanDistance(values, entry.mile) && ScanWhole(values, entry.minutes, kMaxMinutes);
     case kReset:
-        if (!ScanMile(values, entry.mile) || !ScanMile(values, entry.resetTo))
+        if (!ScanDistance(values, entry.mile) || !ScanDistance(values, entry.resetTo))
             return false;
         if (entry.resetTo == 0)
             entry.action = kReset0;
@@ -77,16 +73,16 @@ bool ScanEntryValues(std::string_view values, CRsEntry& entry) {
     case kKnown:
     case kStart:
     case kEnd:
-        return ScanMile(values, entry.mile);
+        return ScanDistance(values, entry.mile);
     case kNote: {
         const std::string_view afterMile = values.substr(FirstWord(values).size());
-        if (!ScanMile(values, entry.mile))
+        if (!ScanDistance(values, entry.mile))
             return false;
         entry.note = std::string(TrimLeft(afterMile));
         return true;
     }
     case kFreeZone:
-        return ScanMile(values, entry.mile) && ScanMile(values, entry.zoneEnd);
+        return ScanDistance(values, entry.mile) && ScanDistance(values, entry.zoneEnd);
     default:
         return false;
     }

@@ -41,12 +41,12 @@ std::string RecentFileSetting(int number) {
 }
 
 std::optional<std::int32_t> IntegerFromStoredText(std::string_view text) {
-    std::string_view rest = Trim(text);
+    const std::string_view trimmed = Trim(text);
+    std::string_view rest = trimmed;
     std::int32_t value = 0;
     if (ScanInt(rest, value) != ScanStatus::Ok || !rest.empty())
         return std::nullopt;
     // "%d" would skip blanks between a sign and its digits; a stored number has none.
-    const std::string_view trimmed = Trim(text);
     if ((trimmed.front() == '+' || trimmed.front() == '-') &&
         (trimmed.size() < 2 || trimmed[1] < '0' || trimmed[1] > '9'))
         return std::nullopt;

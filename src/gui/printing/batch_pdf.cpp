@@ -7,6 +7,7 @@
 #include "gui/table_view/table_scroll_view.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route/route_file.h"
+#include "route/text_format.h"
 #include "route_sheet/route_sheet_table.h"
 #include "settings/rs_settings.h"
 
@@ -26,10 +27,7 @@ namespace vr {
 namespace {
 
 void OneLine(std::ostream& err, const std::string& message) {
-    std::string line = message;
-    for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at))
-        line.replace(at, 1, ": ");
-    err << "vavorazer: " << line << '\n';
+    err << "vavorazer: " << ReplaceAll(message, "\n", ": ") << '\n';
 }
 
 } // namespace
