@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <map>
 #include <sstream>
 #include <vector>
 
@@ -47,29 +46,14 @@ void CalcKeyTimesCycle(benchmark::State& state) {
 BENCHMARK(CalcKeyTimesCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The fair floor of any calculation: copying as many records of the same
-// type into storage reserved beforehand. Measured once per process, the
-// median of many runs, so that every other figure can be given as a ratio
-// to it in the same run.
-double FairBaselineNs(std::size_t count) {
-    static std::map<std::size_t, double> measured;
-    const auto found = measured.find(count);
-    if (found != measured.end())
-        return found->second;
-    const CRsEntry record = Route(0).m_entries[0];
-    std::vector<double> times;
-    for (int run = 0; run < 31; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        CRsEntryArray list;
-        list.Reserve(count);
-        for (std::size_t i = 0; i < count; ++i)
-            list.Add(record);
-        benchmark::DoNotOptimize(list);
-        times.push_back(
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start)
-                .count());
-    }
-    std::nth_element(times.begin(), times.begin() + 15, times.end());
-    return measured[count] = times[15];
+// type into storage reserved beforehand, and letting them go.
+void CopyIntoReservedStorage(std::size_t count) {
+    static const CRsEntry record = Route(0).m_entries[0];
+    CRsEntryArray list;
+    list.Reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        list.Add(record);
+    benchmark::DoNotOptimize(list);
 }
 
 std::size_t TimelineRecords(std::int64_t which) {
@@ -78,53 +62,40 @@ std::size_t TimelineRecords(std::int64_t which) {
     return doc.m_timeline.GetSize();
 }
 
-// Times the loop itself, to report it against the fair baseline.
-class Stopwatch {
-public:
-    void Start() { m_start = std::chrono::steady_clock::now(); }
-    void Stop() {
-        m_total +=
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - m_start)
-                .count();
-    }
-    double PerIteration(const benchmark::State& state) const {
-        return m_total /
-               static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    }
-
-private:
-    std::chrono::steady_clock::time_point m_start;
-    double m_total = 0;
-};
-
 void CopyRecordsBaseline(benchmark::State& state) {
     const std::size_t count = TimelineRecords(state.range(0));
-    const CRsEntry record = Route(0).m_entries[0];
-    for (auto _ : state) {
-        CRsEntryArray list;
-        list.Reserve(count);
-        for (std::size_t i = 0; i < count; ++i)
-            list.Add(record);
-        benchmark::DoNotOptimize(list);
-    }
+    for (auto _ : state)
+        CopyIntoReservedStorage(count);
     state.counters["records"] = static_cast<double>(count);
     SetLabel(state);
 }
 BENCHMARK(CopyRecordsBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Runs body as the benchmark's loop and reports its time per iteration as a
-// ratio to the fair baseline for records, with the target it is held to.
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// Runs body as the benchmark's loop, each time followed by the fair baseline
+// for records, and reports the body's time per iteration and its ratio to
+// the baseline's, with the target it is held to. Taking the two turn about
+// puts them under the same load on a busy machine, so the ratio holds still
+// where either time alone would not.
 template <typename Body>
 void AgainstBaseline(benchmark::State& state, std::size_t records, const char* target,
                      double targetValue, Body body) {
-    const double baseline = FairBaselineNs(records);
-    Stopwatch watch;
+    double bodyTotal = 0;
+    double baselineTotal = 0;
     for (auto _ : state) {
-        watch.Start();
+        auto start = std::chrono::steady_clock::now();
         body();
-        watch.Stop();
+        const double bodyTime = Seconds(start);
+        start = std::chrono::steady_clock::now();
+        CopyIntoReservedStorage(records);
+        baselineTotal += Seconds(start);
+        bodyTotal += bodyTime;
+        state.SetIterationTime(bodyTime);
     }
-    state.counters["x_fair_baseline"] = watch.PerIteration(state) / baseline;
+    state.counters["x_fair_baseline"] = bodyTotal / std::max(baselineTotal, 1e-12);
     if (target)
         state.counters[target] = targetValue;
     SetLabel(state);
@@ -141,7 +112,7 @@ void ColdFirstCalculation(benchmark::State& state) {
         benchmark::DoNotOptimize(doc.m_timeline);
     });
 }
-BENCHMARK(ColdFirstCalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ColdFirstCalculation)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // An edit recalculated with the previous result in memory (target: 3 times).
 void WarmCalculation(benchmark::State& state) {
@@ -152,7 +123,7 @@ void WarmCalculation(benchmark::State& state) {
         benchmark::DoNotOptimize(doc.m_timeline);
     });
 }
-BENCHMARK(WarmCalculation)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WarmCalculation)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The whole change cycle of an edit: tidy-up, calculation, both tables
 // (target for the realistic route: 100 microseconds).
@@ -167,7 +138,7 @@ void WholeChangeCycle(benchmark::State& state) {
         benchmark::DoNotOptimize(chart);
     });
 }
-BENCHMARK(WholeChangeCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeChangeCycle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The timeline as text, as the command line writes it.
 void TimelineText(benchmark::State& state) {
@@ -179,7 +150,7 @@ void TimelineText(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     });
 }
-BENCHMARK(TimelineText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TimelineText)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The exclusion step alone, walking from the first record for every
 // excluding entry (arg 0) or from the first record above the range (arg 1).

@@ -1,6 +1,7 @@
 #include "timing/key_times.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "route/text_format.h"
 #include "timing/possible_excluder.h"
@@ -24,15 +25,29 @@ std::int32_t Narrow(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
 
+// What the writing of the timeline gathers for the exclusion step.
+struct ExclusionMarks {
+    std::vector<std::int32_t> runningMax; // largest routeMile up to each record
+};
+
 // The running state of one calculation: the reference point (G, T) of the
 // grid that the running speed draws, and where it lies on the route (B, L).
 class TimelineBuilder {
 public:
-    TimelineBuilder(CRsDoc& doc, const MessageSink& sink)
-        : m_entries(doc.m_entries), m_timeline(doc.m_timeline), m_sink(sink) {
+    // With marks, the builder also rules out the possibles that stand on a
+    // speed change and keeps the running maximum of routeMile that the
+    // exclusion walks start from, so the timeline need not be read again.
+    TimelineBuilder(CRsDoc& doc, const MessageSink& sink, ExclusionMarks* marks)
+        : m_entries(doc.m_entries), m_timeline(doc.m_timeline), m_sink(sink), m_marks(marks) {
         T = std::int64_t{doc.m_keyTime} * 60;
         SetSpeed(m_entries[0].speed);
     }
+
+    // The records of the last timeline are written over in place and the
+    // rest cut off at the end, also when the walk is left by an exception.
+    ~TimelineBuilder() { m_timeline.Truncate(std::min(m_count, m_timeline.GetSize())); }
+    TimelineBuilder(const TimelineBuilder&) = delete;
+    TimelineBuilder& operator=(const TimelineBuilder&) = delete;
 
     void Run() {
         const std::size_t n = m_entries.GetSize();
@@ -54,10 +69,9 @@ public:
                 Report(m_entries[m_speedEntry], "speed 0: the route after it has no times");
                 break;
             }
-            if (i < n && m_timeline.GetSize() >= kMaxTimelineRecords) {
+            if (i < n && m_count >= kMaxTimelineRecords) {
                 Report(m_entries[i],
-                       Format("route too long to time: stopped after %zu check points",
-                              m_timeline.GetSize()));
+                       Format("route too long to time: stopped after %zu check points", m_count));
                 break;
             }
             if (S <= 0 || dD <= 0)
@@ -75,7 +89,25 @@ private:
     }
 
     void Possible(std::int32_t loopBase) {
-        AddPossible(m_timeline, Narrow(T), L, Narrow(G), Narrow(B), loopBase, S);
+        if (m_count < m_timeline.GetSize())
+            SetPossible(m_timeline[m_count], Narrow(T), L, Narrow(G), Narrow(B), loopBase, S);
+        else
+            AddPossible(m_timeline, Narrow(T), L, Narrow(G), Narrow(B), loopBase, S);
+        Added(m_timeline[m_count]);
+    }
+
+    void Added(CRsEntry& record) {
+        if (m_marks) {
+            if (record.action == kSpeed && m_count > 0) {
+                CRsEntry& previous = m_timeline[m_count - 1];
+                if (previous.action == kPossible && previous.routeMile == record.routeMile &&
+                    previous.time == record.time)
+                    previous.action = kExcluded;
+            }
+            m_highest = std::max(m_highest, record.routeMile);
+            m_marks->runningMax.push_back(m_highest);
+        }
+        ++m_count;
     }
 
     void CheckLoop(const CRsEntry& entry) {
@@ -91,8 +123,13 @@ private:
     }
 
     void Copy(const CRsEntry& entry) {
-        if (entry.action >= kSpeed && entry.action <= kEnd)
+        if (entry.action < kSpeed || entry.action > kEnd)
+            return;
+        if (m_count < m_timeline.GetSize())
+            m_timeline[m_count] = entry;
+        else
             m_timeline.Add(entry);
+        Added(m_timeline[m_count]);
     }
 
     void TakeTime(const CRsEntry& entry) {
@@ -159,6 +196,9 @@ private:
     CRsEntryArray& m_entries;
     CRsEntryArray& m_timeline;
     const MessageSink& m_sink;
+    ExclusionMarks* m_marks;
+    std::size_t m_count = 0; // records written so far
+    std::int32_t m_highest = INT32_MIN;
     std::int64_t T = 0;
     std::int64_t G = 0;
     std::int64_t B = 0;
@@ -170,19 +210,6 @@ private:
 };
 
 } // namespace
-
-void AddPossible(CRsEntryArray& timeline, std::int32_t time, std::int32_t loop, std::int32_t mile,
-                 std::int32_t routeMile, std::int32_t loopBase, std::int32_t speed) {
-    CRsEntry record;
-    record.action = kPossible;
-    record.time = time;
-    record.loop = loop;
-    record.mile = mile;
-    record.routeMile = routeMile;
-    record.loopBase = loopBase;
-    record.speed = speed;
-    timeline.Add(std::move(record));
-}
 
 std::size_t EstimateTimelineRecords(const CRsEntryArray& entries) {
     // A check point every grid step of the running speed, plus the entries.
@@ -200,18 +227,29 @@ std::size_t EstimateTimelineRecords(const CRsEntryArray& entries) {
     return static_cast<std::size_t>(std::min<std::int64_t>(records, kMaxTimelineRecords + 1));
 }
 
-void BuildTimeline(CRsDoc& doc, const MessageSink& sink) {
+namespace {
+
+void BuildTimeline(CRsDoc& doc, const MessageSink& sink, ExclusionMarks* marks) {
     // After an edit the new timeline is about as long as the last one; the
     // first time it is sized from the route, so it does not grow from nothing.
+    // The storage stays: a recalculation writes over the last records
+    // without asking the system for fresh memory (and its page faults).
     const std::size_t previous = doc.m_timeline.GetSize();
-    // The storage stays: a recalculation refills it without asking the
-    // system for fresh memory (and its page faults) every time.
-    doc.m_timeline.Clear();
-    if (doc.m_entries.IsEmpty())
+    if (doc.m_entries.IsEmpty()) {
+        doc.m_timeline.Clear();
         return;
+    }
     const std::size_t expected = previous > 0 ? previous : EstimateTimelineRecords(doc.m_entries);
     doc.m_timeline.Reserve(expected + expected / 8);
-    TimelineBuilder(doc, sink).Run();
+    if (marks)
+        marks->runningMax.reserve(expected + expected / 8);
+    TimelineBuilder(doc, sink, marks).Run();
+}
+
+} // namespace
+
+void BuildTimeline(CRsDoc& doc, const MessageSink& sink) {
+    BuildTimeline(doc, sink, nullptr);
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> ExclusionRange(const CRsEntry& entry,
@@ -275,11 +313,12 @@ void ExcludeOnSpeedChanges(CRsEntryArray& timeline) {
 }
 
 void CalcKeyTimes(CRsDoc& doc, const CRsSettings& settings, const MessageSink& sink) {
-    BuildTimeline(doc, sink);
-    // Steps 4 and 5 in one reading of the timeline: both only turn possibles
-    // into excluded points, and neither walk depends on the other's marks, so
-    // the order does not change the result.
-    PossibleExcluder excluder(doc.m_timeline, true);
+    // Step 5 is taken while the timeline is written, before step 4: both
+    // only turn possibles into excluded points, and neither walk depends on
+    // the other's marks, so the order does not change the result.
+    ExclusionMarks marks;
+    BuildTimeline(doc, sink, &marks);
+    PossibleExcluder excluder(doc.m_timeline, std::move(marks.runningMax));
     for (const CRsEntry& entry : doc.m_entries)
         if (const auto range = ExclusionRange(entry, settings))
             excluder.Exclude(range->first, range->second, entry.loop);

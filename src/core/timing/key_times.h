@@ -36,9 +36,30 @@ void ApplyExclusions(CRsDoc& doc, const CRsSettings& settings);
 // 5: no check on a speed change.
 void ExcludeOnSpeedChanges(CRsEntryArray& timeline);
 
+// Makes record the possible check point at (time, loop, mile, routeMile).
+inline void SetPossible(CRsEntry& record, std::int32_t time, std::int32_t loop, std::int32_t mile,
+                        std::int32_t routeMile, std::int32_t loopBase, std::int32_t speed) {
+    record.action = kPossible;
+    record.time = time;
+    record.loop = loop;
+    record.mile = mile;
+    record.routeMile = routeMile;
+    record.loopBase = loopBase;
+    record.resetTo = 0;
+    record.speed = speed;
+    record.minutes = 0;
+    record.zoneEnd = 0;
+    record.note.clear();
+}
+
 // Appends one possible check point to the timeline.
-void AddPossible(CRsEntryArray& timeline, std::int32_t time, std::int32_t loop, std::int32_t mile,
-                 std::int32_t routeMile, std::int32_t loopBase, std::int32_t speed);
+inline void AddPossible(CRsEntryArray& timeline, std::int32_t time, std::int32_t loop,
+                        std::int32_t mile, std::int32_t routeMile, std::int32_t loopBase,
+                        std::int32_t speed) {
+    CRsEntry record;
+    SetPossible(record, time, loop, mile, routeMile, loopBase, speed);
+    timeline.Add(std::move(record));
+}
 
 // The open range of route distance (lo, hi) in which the entry rules out a
 // check, or nothing for an entry that rules out none.

@@ -1,6 +1,7 @@
 #include "timing/possible_excluder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vr {
 
@@ -10,21 +11,18 @@ constexpr std::int32_t kNoLoop = INT32_MIN;
 
 } // namespace
 
-PossibleExcluder::PossibleExcluder(CRsEntryArray& timeline, bool markSpeedChanges)
+PossibleExcluder::PossibleExcluder(CRsEntryArray& timeline)
     : m_timeline(timeline), m_size(timeline.GetSize()) {
     m_runningMax.reserve(m_size);
     std::int32_t highest = INT32_MIN;
-    CRsEntry* previous = nullptr;
-    for (CRsEntry& record : timeline) {
+    for (const CRsEntry& record : timeline) {
         highest = std::max(highest, record.routeMile);
         m_runningMax.push_back(highest);
-        if (markSpeedChanges && previous && previous->action == kPossible &&
-            record.action == kSpeed && previous->routeMile == record.routeMile &&
-            previous->time == record.time)
-            previous->action = kExcluded;
-        previous = &record;
     }
 }
+
+PossibleExcluder::PossibleExcluder(CRsEntryArray& timeline, std::vector<std::int32_t> runningMax)
+    : m_timeline(timeline), m_size(timeline.GetSize()), m_runningMax(std::move(runningMax)) {}
 
 void PossibleExcluder::BuildIndex() {
     m_indexed = true;

@@ -29,10 +29,10 @@ bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, st
 //   no record is marked twice.
 class PossibleExcluder {
 public:
-    // With markSpeedChanges, the pass that prepares the walks also rules out
-    // every possible that stands on a speed change (same place and time as
-    // the speed record after it), so the timeline is read once for both.
-    explicit PossibleExcluder(CRsEntryArray& timeline, bool markSpeedChanges = false);
+    explicit PossibleExcluder(CRsEntryArray& timeline);
+    // With the running maximum of routeMile up to each record, gathered
+    // while the timeline was written, so it need not be read for it.
+    PossibleExcluder(CRsEntryArray& timeline, std::vector<std::int32_t> runningMax);
     bool Exclude(std::int32_t lo, std::int32_t hi, std::int32_t loop);
 
 private:
