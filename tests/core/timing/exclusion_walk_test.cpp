@@ -53,7 +53,8 @@ std::string RandomRoute(std::mt19937& random) {
                 route += "break " + mile(30) + " " + std::to_string(1 + random() % 20) + "\n";
                 break;
             case 7:
-                route += "note " + mile(30) + " n\n";
+                route += "note " + mile(30) +
+                         (random() % 2 ? " n\n" : " a note longer than a short string\n");
                 break;
             default:
                 route += "end " + mile(30) + "\n";
@@ -98,6 +99,9 @@ TEST(ExclusionWalk, TheCalculationGivesWhatItsStepsGiveOneAfterTheOther) {
     };
     for (int round = 0; round < 300; ++round)
         routes.push_back(RandomRoute(random));
+    // A recalculation writes over the last route's timeline, longer or
+    // shorter, notes and all; it must come out as a fresh one.
+    CRsEntryArray lastTimeline;
     for (const std::string& route : routes) {
         CRsSettings settings;
         settings.rsfz = static_cast<std::int32_t>(random() % 2);
@@ -109,6 +113,11 @@ TEST(ExclusionWalk, TheCalculationGivesWhatItsStepsGiveOneAfterTheOther) {
         CRsDoc together = test::DocFromText(route);
         CalcKeyTimes(together, settings, {});
         ASSERT_EQ(together.m_timeline, stepwise.m_timeline) << route;
+        CRsDoc recalculated = test::DocFromText(route);
+        recalculated.m_timeline = std::move(lastTimeline);
+        CalcKeyTimes(recalculated, settings, {});
+        ASSERT_EQ(recalculated.m_timeline, together.m_timeline) << route;
+        lastTimeline = std::move(recalculated.m_timeline);
         CRsEntryArray alone = built;
         ExcludeOnSpeedChanges(alone);
         for (std::size_t k = 0; k < alone.GetSize(); ++k)
