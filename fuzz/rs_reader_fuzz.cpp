@@ -61,6 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vr::ShowTotals(doc);
     std::ostringstream out;
     vr::WriteRouteSheetText(out, vr::BuildRouteSheetTable(doc), doc, "\n");
-    vr::WriteRollChartText(out, vr::BuildRollChartTable(doc, settings), doc, "\n");
+    settings.TimeOnLeft = size % 3 == 0;
+    settings.ShowSpeeds = size % 5 != 0;
+    std::ostringstream chart;
+    vr::WriteRollChartText(chart, vr::BuildRollChartTable(doc, settings), doc, "\n");
+    std::ostringstream streamed;
+    vr::WriteRollChartText(streamed, doc, settings, "\n");
+    if (chart.view() != streamed.view())
+        throw std::logic_error("the streamed roll chart differs from the table's");
     return 0;
 }

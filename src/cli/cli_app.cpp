@@ -114,7 +114,7 @@ private:
         } else if (command == "route-sheet") {
             WriteRouteSheetText(text, BuildRouteSheetTable(doc), doc, "\n");
         } else {
-            WriteRollChartText(text, BuildRollChartTable(doc, m_options.settings), doc, "\n");
+            WriteRollChartText(text, doc, m_options.settings, "\n");
         }
     }
 

@@ -1,5 +1,6 @@
 #include "roll_chart/roll_chart_export.h"
 
+#include "roll_chart/chart_rows.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route/text_format.h"
 
@@ -32,11 +33,7 @@ private:
     std::string m_buffer;
 };
 
-} // namespace
-
-bool WriteRollChartText(std::ostream& out, const Table& table, const CRsDoc& doc,
-                        std::string_view lineEnd) {
-    ChunkedWriter writer(out);
+bool WriteTitles(ChunkedWriter& writer, const CRsDoc& doc, std::string_view lineEnd) {
     std::string& line = writer.Buffer();
     for (const std::string* title : {&doc.m_title1, &doc.m_title2, &doc.m_title3}) {
         line += *title;
@@ -44,6 +41,64 @@ bool WriteRollChartText(std::ostream& out, const Table& table, const CRsDoc& doc
         if (!writer.EndLine(lineEnd))
             return false;
     }
+    return true;
+}
+
+bool Finish(ChunkedWriter& writer, std::ostream& out) {
+    if (!writer.Flush())
+        return false;
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+// Writes the chart's rows as lines as they are made, as the table's lines
+// would be: a label and two empty fields, or the three data cells.
+class TextRows {
+public:
+    TextRows(ChunkedWriter& writer, const CRsSettings& settings, std::string_view lineEnd)
+        : m_writer(writer), m_timeFirst(ChartColumnsFor(settings).time == 1), m_lineEnd(lineEnd) {}
+
+    void Label(std::int32_t, const std::string& text, int, Rgb) {
+        if (m_failed)
+            return;
+        std::string& line = m_writer.Buffer();
+        line += Trim(text);
+        line += "\t\t";
+        EndLine();
+    }
+
+    void Data(std::int32_t, const std::string& minute, const std::string& mileage,
+              const std::string& speed, std::optional<Rgb>, int, Rgb) {
+        if (m_failed)
+            return;
+        std::string& line = m_writer.Buffer();
+        line += Trim(m_timeFirst ? minute : mileage);
+        line += '\t';
+        line += Trim(m_timeFirst ? mileage : minute);
+        line += '\t';
+        line += Trim(speed);
+        EndLine();
+    }
+
+    bool Failed() const { return m_failed; }
+
+private:
+    void EndLine() { m_failed = !m_writer.EndLine(m_lineEnd); }
+
+    ChunkedWriter& m_writer;
+    bool m_timeFirst;
+    std::string_view m_lineEnd;
+    bool m_failed = false;
+};
+
+} // namespace
+
+bool WriteRollChartText(std::ostream& out, const Table& table, const CRsDoc& doc,
+                        std::string_view lineEnd) {
+    ChunkedWriter writer(out);
+    if (!WriteTitles(writer, doc, lineEnd))
+        return false;
+    std::string& line = writer.Buffer();
     for (int row = kRcFirstChartRow; row < table.RowCount(); ++row) {
         line += Trim(table.Text(row, 1));
         for (int column = 2; column <= 3; ++column) {
@@ -57,10 +112,17 @@ bool WriteRollChartText(std::ostream& out, const Table& table, const CRsDoc& doc
         if (!writer.EndLine(lineEnd))
             return false;
     }
-    if (!writer.Flush())
+    return Finish(writer, out);
+}
+
+bool WriteRollChartText(std::ostream& out, const CRsDoc& doc, const CRsSettings& settings,
+                        std::string_view lineEnd) {
+    ChunkedWriter writer(out);
+    if (!WriteTitles(writer, doc, lineEnd))
         return false;
-    out.flush();
-    return static_cast<bool>(out);
+    TextRows rows(writer, settings, lineEnd);
+    ChartRows<TextRows>(rows, settings).Records(doc.m_timeline);
+    return !rows.Failed() && Finish(writer, out);
 }
 
 } // namespace vr

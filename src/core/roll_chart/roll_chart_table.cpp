@@ -1,7 +1,6 @@
 #include "roll_chart/roll_chart_table.h"
 
-#include "route/mile_text.h"
-#include "route/text_format.h"
+#include "roll_chart/chart_rows.h"
 
 #include <vector>
 
@@ -9,56 +8,7 @@ namespace vr {
 
 namespace {
 
-constexpr Rgb kLightGreen{204, 255, 204};
-constexpr Rgb kPink{255, 204, 204};
-constexpr Rgb kLavender{204, 204, 255};
-constexpr Rgb kLightYellow{255, 255, 204};
-constexpr Rgb kLightCyan{204, 255, 255};
-constexpr Rgb kWhite{255, 255, 255};
-
 constexpr int kLastColumn = 3;
-
-std::string WithLineBreaks(const std::string& text) {
-    return ReplaceAll(text, "\\n", "\n");
-}
-
-// "%1.2f" of hundredths * 0.01. The product lies far closer to the
-// hundredths than any rounding boundary of two decimals, so the digits are
-// the hundredths' own: no floating-point formatting is needed.
-std::string MilesText(std::int32_t hundredths) {
-    std::string out;
-    AppendMileTrimmed(out, hundredths);
-    return out;
-}
-
-// "%1.1f" of hundredths * 0.01 for 0 to 9999: a tenth is rounded as the
-// binary value lies, so each text is made once by the exact formatting and
-// kept; a chart has thousands of rows but at most ten thousand such texts.
-const std::string& TenthsText(std::int32_t hundredths) {
-    static std::vector<std::string> texts(10000);
-    std::string& text = texts[static_cast<std::size_t>(hundredths)];
-    if (text.empty())
-        text = FormatFixed(hundredths * 0.01, 1);
-    return text;
-}
-
-// Whole miles past 99 keep only their last two digits: 123.45 shows as 23.4.
-std::string MileageText(std::int32_t mile) {
-    if (mile < 0)
-        return FormatFixed(mile * 0.01, 1);
-    if (mile < 10000)
-        return TenthsText(mile);
-    return PadLeft(TenthsText(mile % 10000), 4, '0');
-}
-
-std::string MinuteText(std::int32_t time) {
-    const std::int32_t minute = (time / 60) % 60;
-    if (minute < 0)
-        return Format("%02d", minute);
-    std::string out;
-    AppendPadded(out, minute, 2, '0');
-    return out;
-}
 
 // Rows that a record adds, so that the table is usually sized once.
 int RowsFor(std::int32_t action, bool first, bool showSpeeds) {
@@ -84,20 +34,11 @@ int RowsFor(std::int32_t action, bool first, bool showSpeeds) {
     }
 }
 
-// Which of columns 1 and 2 holds the time and which the mileage.
-struct ChartColumns {
-    int time;
-    int mile;
-};
-
-ChartColumns ColumnsFor(const CRsSettings& settings) {
-    return settings.TimeOnLeft ? ChartColumns{1, 2} : ChartColumns{2, 1};
-}
-
-class ChartWriter {
+// Puts the chart's rows into the table, from kRcFirstChartRow on.
+class TableRows {
 public:
-    ChartWriter(Table& table, const CRsSettings& settings)
-        : m_table(table), m_showSpeeds(settings.ShowSpeeds != 0), m_columns(ColumnsFor(settings)) {}
+    TableRows(Table& table, const CRsSettings& settings)
+        : m_table(table), m_columns(ChartColumnsFor(settings)) {}
 
     void Title(int row, const std::string& title) {
         m_table.Cover({row, 1, row, kLastColumn});
@@ -105,62 +46,25 @@ public:
         m_table.SetStyle(row, 1, LabelStyle(kRcLabelPointSize, std::nullopt));
     }
 
-    void Record(const CRsEntry& e, bool first) {
-        m_key = e.routeMile;
-        switch (e.action) {
-        case kPossible:
-            Data(e, std::nullopt, kRcLabelPointSize, kWhite);
-            break;
-        case kSpeed:
-            if (m_showSpeeds)
-                Data(e, kLightGreen, kRcStandardPointSize, kLightGreen);
-            else if (first)
-                Label(Format("Start %d mph", e.speed), kRcDetailPointSize, kLightGreen);
-            else {
-                Label("Change", kRcLabelPointSize, kLightGreen);
-                Label("at " + MilesText(e.mile), kRcDetailPointSize, kLightGreen);
-                Label(Format("%d mph", e.speed), kRcDetailPointSize, kLightGreen);
-            }
-            break;
-        case kReset:
-            Label("Reset", kRcLabelPointSize, kPink);
-            Label("from " + MilesText(e.mile), kRcDetailPointSize, kPink);
-            Label("   to " + MilesText(e.resetTo), kRcDetailPointSize, kPink);
-            break;
-        case kFreeTime:
-        case kBreak:
-            Label("Free Time", kRcLabelPointSize, kLavender);
-            Label("at " + MilesText(e.mile), kRcDetailPointSize, kLavender);
-            Label(Format("%d min", e.minutes), kRcDetailPointSize, kLavender);
-            break;
-        case kFreeZone:
-            Label("Free Zone", kRcLabelPointSize, kLavender);
-            Label("from " + MilesText(e.mile), kRcDetailPointSize, kLavender);
-            Label("to " + MilesText(e.zoneEnd), kRcDetailPointSize, kLavender);
-            break;
-        case kGasStop:
-            Label("Gas Stop", kRcLabelPointSize, kLightYellow);
-            Label("at " + MilesText(e.mile), kRcDetailPointSize, kLightYellow);
-            Label(FormatTimeOfDay(e.time), kRcDetailPointSize, kLightYellow);
-            break;
-        case kReset0:
-            Label("Reset to 0", kRcLabelPointSize, kLightYellow);
-            Label("at " + MilesText(e.mile), kRcDetailPointSize, kLightYellow);
-            break;
-        case kKnown:
-        case kStart:
-            Label(e.action == kKnown ? "Known Ctrl" : "Start Ctrl", kRcLabelPointSize, kLightCyan);
-            Data(e, kLightCyan, kRcLabelPointSize, kLightCyan);
-            break;
-        case kNote:
-            Label(WithLineBreaks(e.note), kRcLabelPointSize, kWhite);
-            break;
-        case kEnd:
-            Label("END", kRcLabelPointSize, kWhite);
-            Label("at " + MilesText(e.mile), kRcLabelPointSize, kWhite);
-            break;
-        default:
-            break;
+    void Label(std::int32_t key, std::string text, int points, Rgb colour) {
+        const int row = NextRow(key);
+        m_table.Cover({row, 1, row, kLastColumn});
+        m_table.SetText(row, 1, std::move(text));
+        m_table.SetStyle(row, 1, LabelStyle(points, colour));
+    }
+
+    // Time and mileage cells, and the speed cell when speeds are shown.
+    void Data(std::int32_t key, std::string minute, std::string mileage, std::string speed,
+              std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
+        const int row = NextRow(key);
+        const std::uint16_t cell = DataStyle(0, colour);
+        m_table.SetText(row, m_columns.time, std::move(minute));
+        m_table.SetStyleId(row, m_columns.time, cell);
+        m_table.SetText(row, m_columns.mile, std::move(mileage));
+        m_table.SetStyleId(row, m_columns.mile, cell);
+        if (!speed.empty()) {
+            m_table.SetText(row, 3, std::move(speed));
+            m_table.SetStyleId(row, 3, DataStyle(speedPoints, speedColour));
         }
     }
 
@@ -175,33 +79,12 @@ private:
         return style;
     }
 
-    int NextRow() {
+    int NextRow(std::int32_t key) {
         ++m_row;
         if (m_row >= m_table.RowCount())
             m_table.SetRowCount(m_row + 100);
-        m_table.SetRowKey(m_row, m_key);
+        m_table.SetRowKey(m_row, key);
         return m_row;
-    }
-
-    void Label(std::string text, int points, Rgb colour) {
-        const int row = NextRow();
-        m_table.Cover({row, 1, row, kLastColumn});
-        m_table.SetText(row, 1, std::move(text));
-        m_table.SetStyle(row, 1, LabelStyle(points, colour));
-    }
-
-    // Time and mileage cells, and the speed cell when speeds are shown.
-    void Data(const CRsEntry& e, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
-        const int row = NextRow();
-        const std::uint16_t cell = DataStyle(0, colour);
-        m_table.SetText(row, m_columns.time, MinuteText(e.time));
-        m_table.SetStyleId(row, m_columns.time, cell);
-        m_table.SetText(row, m_columns.mile, MileageText(e.mile));
-        m_table.SetStyleId(row, m_columns.mile, cell);
-        if (m_showSpeeds) {
-            m_table.SetText(row, 3, std::to_string(e.speed));
-            m_table.SetStyleId(row, 3, DataStyle(speedPoints, speedColour));
-        }
     }
 
     // The look of a data cell (points 0: the standard size), found once each:
@@ -226,10 +109,8 @@ private:
     std::vector<DataLook> m_dataLooks;
 
     Table& m_table;
-    bool m_showSpeeds;
     ChartColumns m_columns;
     int m_row = kRcFirstChartRow - 1;
-    std::int32_t m_key = 0;
 };
 
 void SetUp(Table& table, const CRsSettings& settings) {
@@ -246,7 +127,7 @@ void SetUp(Table& table, const CRsSettings& settings) {
     table.Cover({1, 1, 1, kLastColumn});
     table.SetColumnWidth(0, {Extent::Pixels, 0});
     const bool speeds = settings.ShowSpeeds != 0;
-    const ChartColumns columns = ColumnsFor(settings);
+    const ChartColumns columns = ChartColumnsFor(settings);
     table.SetColumnWidth(columns.time, {Extent::Mils, speeds ? 531 : 1062});
     table.SetColumnWidth(columns.mile, {Extent::Mils, 1062});
     table.SetColumnWidth(3, {Extent::Mils, speeds ? 531 : 0});
@@ -264,13 +145,12 @@ Table BuildRollChartTable(const CRsDoc& doc, const CRsSettings& settings) {
     // Minutes, tenths and speeds: a few bytes of text a row.
     table.Reserve(rows, static_cast<std::size_t>(rows) * 8);
     SetUp(table, settings);
-    ChartWriter writer(table, settings);
-    writer.Title(2, doc.m_title1);
-    writer.Title(3, doc.m_title2);
-    writer.Title(4, doc.m_title3);
-    for (std::size_t i = 0; i < doc.m_timeline.GetSize(); ++i)
-        writer.Record(doc.m_timeline[i], i == 0);
-    table.SetRowCount(writer.LastRow() + 1);
+    TableRows chart(table, settings);
+    chart.Title(2, doc.m_title1);
+    chart.Title(3, doc.m_title2);
+    chart.Title(4, doc.m_title3);
+    ChartRows<TableRows>(chart, settings).Records(doc.m_timeline);
+    table.SetRowCount(chart.LastRow() + 1);
     return table;
 }
 

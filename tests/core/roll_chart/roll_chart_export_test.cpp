@@ -1,6 +1,8 @@
 #include "core/roll_chart/roll_chart_fixture.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
+#include "test_util.h"
+#include "timing/key_times.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,10 @@ std::string Export(const CRsDoc& doc, bool timeOnLeft, bool showSpeeds) {
     s.ShowSpeeds = showSpeeds;
     std::ostringstream out;
     EXPECT_TRUE(WriteRollChartText(out, BuildRollChartTable(doc, s), doc, "\n"));
+    // The command line writes the chart as its rows come, without the table.
+    std::ostringstream streamed;
+    EXPECT_TRUE(WriteRollChartText(streamed, doc, s, "\n"));
+    EXPECT_EQ(streamed.str(), out.str());
     return out.str();
 }
 
@@ -61,9 +67,24 @@ TEST(RollChartExport, WindowsLineEndsAndFailingStreams) {
     std::ostringstream out;
     ASSERT_TRUE(WriteRollChartText(out, BuildRollChartTable(doc, {}), doc, "\r\n"));
     EXPECT_EQ(out.str().substr(0, 12), "Club Run\t\t\r\n");
+    std::ostringstream streamed;
+    ASSERT_TRUE(WriteRollChartText(streamed, doc, {}, "\r\n"));
+    EXPECT_EQ(streamed.str(), out.str());
     std::ostringstream bad;
     bad.setstate(std::ios::badbit);
     EXPECT_FALSE(WriteRollChartText(bad, BuildRollChartTable(doc, {}), doc, "\n"));
+    EXPECT_FALSE(WriteRollChartText(bad, doc, {}, "\n"));
+}
+
+TEST(RollChartExport, StreamedChartOfEveryKindOfRecordMatchesTheTable) {
+    // The samples hold every action; both column orders, with and without speeds.
+    for (const char* name : {"hollow_creek_enduro.rs", "spring_trail_run.rs", "practice_loop.rs"})
+        for (bool timeOnLeft : {false, true})
+            for (bool showSpeeds : {false, true}) {
+                CRsDoc doc = test::DocFromText(test::ReadFile(test::Sample(name)));
+                CalcKeyTimes(doc, {}, {});
+                Export(doc, timeOnLeft, showSpeeds);
+            }
 }
 
 } // namespace

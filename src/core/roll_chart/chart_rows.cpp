@@ -1,0 +1,58 @@
+#include "roll_chart/chart_rows.h"
+
+#include "route/text_format.h"
+
+#include <vector>
+
+namespace vr {
+
+namespace {
+
+// "%1.1f" of hundredths * 0.01 for 0 to 9999: a tenth is rounded as the
+// binary value lies, so each text is made once by the exact formatting and
+// kept; a chart has thousands of rows but at most ten thousand such texts.
+const std::string& TenthsText(std::int32_t hundredths) {
+    static std::vector<std::string> texts(10000);
+    std::string& text = texts[static_cast<std::size_t>(hundredths)];
+    if (text.empty())
+        text = FormatFixed(hundredths * 0.01, 1);
+    return text;
+}
+
+} // namespace
+
+ChartColumns ChartColumnsFor(const CRsSettings& settings) {
+    return settings.TimeOnLeft ? ChartColumns{1, 2} : ChartColumns{2, 1};
+}
+
+std::string WithLineBreaks(const std::string& text) {
+    return ReplaceAll(text, "\\n", "\n");
+}
+
+// The product lies far closer to the hundredths than any rounding boundary
+// of two decimals, so the digits are the hundredths' own: no floating-point
+// formatting is needed.
+std::string ChartMilesText(std::int32_t hundredths) {
+    std::string out;
+    AppendMileTrimmed(out, hundredths);
+    return out;
+}
+
+std::string ChartMileageText(std::int32_t mile) {
+    if (mile < 0)
+        return FormatFixed(mile * 0.01, 1);
+    if (mile < 10000)
+        return TenthsText(mile);
+    return PadLeft(TenthsText(mile % 10000), 4, '0');
+}
+
+std::string ChartMinuteText(std::int32_t time) {
+    const std::int32_t minute = (time / 60) % 60;
+    if (minute < 0)
+        return Format("%02d", minute);
+    std::string out;
+    AppendPadded(out, minute, 2, '0');
+    return out;
+}
+
+} // namespace vr
