@@ -22,6 +22,20 @@ public:
     }
     // The decimal digits of a value that is not negative.
     void Digits(std::uint64_t value) {
+        // Most fields are hours, loops, speeds and whole miles: three digits at most.
+        if (value < 10) {
+            Put(static_cast<char>('0' + value));
+            return;
+        }
+        if (value < 100) {
+            TwoDigits(static_cast<std::int64_t>(value));
+            return;
+        }
+        if (value < 1000) {
+            Put(static_cast<char>('0' + value / 100));
+            TwoDigits(static_cast<std::int64_t>(value % 100));
+            return;
+        }
         char digits[20];
         int length = 0;
         do {
