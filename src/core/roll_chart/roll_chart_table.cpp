@@ -43,42 +43,34 @@ public:
     void Title(int row, const std::string& title) {
         m_table.Cover({row, 1, row, kLastColumn});
         m_table.SetText(row, 1, WithLineBreaks(title));
-        m_table.SetStyle(row, 1, LabelStyle(kRcLabelPointSize, std::nullopt));
+        m_table.SetStyleId(row, 1, Look(kRcLabelPointSize, std::nullopt, true));
     }
 
     void Label(std::int32_t key, std::string text, int points, Rgb colour) {
         const int row = NextRow(key);
         m_table.Cover({row, 1, row, kLastColumn});
         m_table.SetText(row, 1, std::move(text));
-        m_table.SetStyle(row, 1, LabelStyle(points, colour));
+        m_table.SetStyleId(row, 1, Look(points, colour, true));
     }
 
     // Time and mileage cells, and the speed cell when speeds are shown.
     void Data(std::int32_t key, std::string minute, std::string mileage, std::string speed,
               std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
         const int row = NextRow(key);
-        const std::uint16_t cell = DataStyle(0, colour);
+        const std::uint16_t cell = Look(0, colour, false);
         m_table.SetText(row, m_columns.time, std::move(minute));
         m_table.SetStyleId(row, m_columns.time, cell);
         m_table.SetText(row, m_columns.mile, std::move(mileage));
         m_table.SetStyleId(row, m_columns.mile, cell);
         if (!speed.empty()) {
             m_table.SetText(row, 3, std::move(speed));
-            m_table.SetStyleId(row, 3, DataStyle(speedPoints, speedColour));
+            m_table.SetStyleId(row, 3, Look(speedPoints, speedColour, false));
         }
     }
 
     int LastRow() const { return m_row; }
 
 private:
-    CellStyle LabelStyle(int points, std::optional<Rgb> colour) const {
-        CellStyle style = m_table.StandardStyle();
-        style.pointSize = static_cast<std::uint8_t>(points);
-        style.vAlign = VAlign::Top;
-        style.background = colour;
-        return style;
-    }
-
     int NextRow(std::int32_t key) {
         ++m_row;
         if (m_row >= m_table.RowCount())
@@ -87,26 +79,30 @@ private:
         return m_row;
     }
 
-    // The look of a data cell (points 0: the standard size), found once each:
-    // a chart has tens of thousands of rows but a handful of looks.
-    std::uint16_t DataStyle(int points, std::optional<Rgb> colour) {
-        for (const DataLook& look : m_dataLooks)
-            if (look.points == points && look.colour == colour)
+    // The look of a label (top-aligned, in its own size) or of a data cell
+    // (points 0: the standard size), found once each: a chart has tens of
+    // thousands of rows but a handful of looks.
+    std::uint16_t Look(int points, std::optional<Rgb> colour, bool label) {
+        for (const CellLook& look : m_looks)
+            if (look.points == points && look.colour == colour && look.label == label)
                 return look.id;
         CellStyle style = m_table.StandardStyle();
         if (points != 0)
             style.pointSize = static_cast<std::uint8_t>(points);
+        if (label)
+            style.vAlign = VAlign::Top;
         style.background = colour;
-        m_dataLooks.push_back({points, colour, m_table.StyleIdOf(style)});
-        return m_dataLooks.back().id;
+        m_looks.push_back({points, colour, label, m_table.StyleIdOf(style)});
+        return m_looks.back().id;
     }
 
-    struct DataLook {
+    struct CellLook {
         int points;
         std::optional<Rgb> colour;
+        bool label;
         std::uint16_t id;
     };
-    std::vector<DataLook> m_dataLooks;
+    std::vector<CellLook> m_looks;
 
     Table& m_table;
     ChartColumns m_columns;
