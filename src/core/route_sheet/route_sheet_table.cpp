@@ -155,6 +155,8 @@ private:
 Table BuildRouteSheetTable(const CRsDoc& doc) {
     const std::size_t count = doc.m_entries.GetSize();
     Table table(static_cast<int>(count) + 1, kRsColumnCount);
+    // Times, miles, an action label and a detail: some fifty bytes of text a row.
+    table.Reserve(static_cast<int>(count) + 1, (count + 1) * 64);
     SetUpHeader(table);
     RowWriter writer(table, doc.m_entries);
     for (std::size_t i = 0; i < count; ++i)
