@@ -1,7 +1,8 @@
 #pragma once
 
+#include "route/note_text.h"
+
 #include <cstdint>
-#include <string>
 
 namespace vr {
 
@@ -44,7 +45,7 @@ struct CRsEntry {
     std::int32_t speed = 18;
     std::int32_t minutes = 0;
     std::int32_t zoneEnd = 0;
-    std::string note;
+    NoteText note;
 
     void Reset() { *this = CRsEntry{}; }
 

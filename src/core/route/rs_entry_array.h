@@ -36,6 +36,8 @@ public:
         m_items.push_back(std::move(entry));
         return m_items.size() - 1;
     }
+    // Appends a default entry and gives it to be filled in place.
+    CRsEntry& AddNew() { return m_items.emplace_back(); }
     // Inserts count copies of entry before index (index may equal the size).
     void InsertAt(std::size_t index, const CRsEntry& entry, std::size_t count = 1);
     void RemoveAt(std::size_t index);

@@ -135,7 +135,7 @@ std::string EntryValues(const CRsEntry& entry) {
     case kReset:
         return mile + ' ' + FormatMile(entry.resetTo);
     case kNote:
-        return mile + ' ' + entry.note;
+        return mile + ' ' + entry.note.Str();
     case kFreeZone:
         return mile + ' ' + FormatMile(entry.zoneEnd);
     default:

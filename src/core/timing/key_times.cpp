@@ -88,26 +88,34 @@ private:
         SpeedSteps(S, dD, dT);
     }
 
-    void Possible(std::int32_t loopBase) {
-        if (m_count < m_timeline.GetSize())
-            SetPossible(m_timeline[m_count], Narrow(T), L, Narrow(G), Narrow(B), loopBase, S);
-        else
-            AddPossible(m_timeline, Narrow(T), L, Narrow(G), Narrow(B), loopBase, S);
-        Added(m_timeline[m_count]);
+    // The next record to write: one of the last timeline's, else a new one.
+    CRsEntry& NextRecord() {
+        return m_count < m_timeline.GetSize() ? m_timeline[m_count] : m_timeline.AddNew();
     }
 
-    void Added(CRsEntry& record) {
+    void Possible(std::int32_t loopBase) {
+        const std::int32_t routeMile = Narrow(B);
+        SetPossible(NextRecord(), Narrow(T), L, Narrow(G), routeMile, loopBase, S);
+        Written(routeMile);
+    }
+
+    void Written(std::int32_t routeMile) {
         if (m_marks) {
-            if (record.action == kSpeed && m_count > 0) {
-                CRsEntry& previous = m_timeline[m_count - 1];
-                if (previous.action == kPossible && previous.routeMile == record.routeMile &&
-                    previous.time == record.time)
-                    previous.action = kExcluded;
-            }
-            m_highest = std::max(m_highest, record.routeMile);
+            m_highest = std::max(m_highest, routeMile);
             m_marks->runningMax.push_back(m_highest);
         }
         ++m_count;
+    }
+
+    // No check on a speed change: the possible just before it, at the same
+    // place and time, is ruled out.
+    void MarkSpeedChange(const CRsEntry& speed) {
+        if (m_count == 0)
+            return;
+        CRsEntry& previous = m_timeline[m_count - 1];
+        if (previous.action == kPossible && previous.routeMile == speed.routeMile &&
+            previous.time == speed.time)
+            previous.action = kExcluded;
     }
 
     void CheckLoop(const CRsEntry& entry) {
@@ -125,11 +133,10 @@ private:
     void Copy(const CRsEntry& entry) {
         if (entry.action < kSpeed || entry.action > kEnd)
             return;
-        if (m_count < m_timeline.GetSize())
-            m_timeline[m_count] = entry;
-        else
-            m_timeline.Add(entry);
-        Added(m_timeline[m_count]);
+        if (m_marks && entry.action == kSpeed)
+            MarkSpeedChange(entry);
+        NextRecord() = entry;
+        Written(entry.routeMile);
     }
 
     void TakeTime(const CRsEntry& entry) {

@@ -52,15 +52,6 @@ inline void SetPossible(CRsEntry& record, std::int32_t time, std::int32_t loop, 
     record.note.clear();
 }
 
-// Appends one possible check point to the timeline.
-inline void AddPossible(CRsEntryArray& timeline, std::int32_t time, std::int32_t loop,
-                        std::int32_t mile, std::int32_t routeMile, std::int32_t loopBase,
-                        std::int32_t speed) {
-    CRsEntry record;
-    SetPossible(record, time, loop, mile, routeMile, loopBase, speed);
-    timeline.Add(std::move(record));
-}
-
 // The open range of route distance (lo, hi) in which the entry rules out a
 // check, or nothing for an entry that rules out none.
 std::optional<std::pair<std::int32_t, std::int32_t>> ExclusionRange(const CRsEntry& entry,
