@@ -66,32 +66,26 @@ public:
             else if (first)
                 Label("Start " + std::to_string(e.speed) + " mph", kRcDetailPointSize,
                       kRcLightGreen);
-            else {
-                Label("Change", kRcLabelPointSize, kRcLightGreen);
-                Label("at " + ChartMilesText(e.mile), kRcDetailPointSize, kRcLightGreen);
-                Label(std::to_string(e.speed) + " mph", kRcDetailPointSize, kRcLightGreen);
-            }
+            else
+                Event("Change", "at " + ChartMilesText(e.mile), std::to_string(e.speed) + " mph",
+                      kRcLightGreen);
             break;
         case kReset:
-            Label("Reset", kRcLabelPointSize, kRcPink);
-            Label("from " + ChartMilesText(e.mile), kRcDetailPointSize, kRcPink);
-            Label("   to " + ChartMilesText(e.resetTo), kRcDetailPointSize, kRcPink);
+            Event("Reset", "from " + ChartMilesText(e.mile), "   to " + ChartMilesText(e.resetTo),
+                  kRcPink);
             break;
         case kFreeTime:
         case kBreak:
-            Label("Free Time", kRcLabelPointSize, kRcLavender);
-            Label("at " + ChartMilesText(e.mile), kRcDetailPointSize, kRcLavender);
-            Label(std::to_string(e.minutes) + " min", kRcDetailPointSize, kRcLavender);
+            Event("Free Time", "at " + ChartMilesText(e.mile), std::to_string(e.minutes) + " min",
+                  kRcLavender);
             break;
         case kFreeZone:
-            Label("Free Zone", kRcLabelPointSize, kRcLavender);
-            Label("from " + ChartMilesText(e.mile), kRcDetailPointSize, kRcLavender);
-            Label("to " + ChartMilesText(e.zoneEnd), kRcDetailPointSize, kRcLavender);
+            Event("Free Zone", "from " + ChartMilesText(e.mile), "to " + ChartMilesText(e.zoneEnd),
+                  kRcLavender);
             break;
         case kGasStop:
-            Label("Gas Stop", kRcLabelPointSize, kRcLightYellow);
-            Label("at " + ChartMilesText(e.mile), kRcDetailPointSize, kRcLightYellow);
-            Label(FormatTimeOfDay(e.time), kRcDetailPointSize, kRcLightYellow);
+            Event("Gas Stop", "at " + ChartMilesText(e.mile), FormatTimeOfDay(e.time),
+                  kRcLightYellow);
             break;
         case kReset0:
             Label("Reset to 0", kRcLabelPointSize, kRcLightYellow);
@@ -118,6 +112,13 @@ public:
 private:
     void Label(std::string text, int points, Rgb colour) {
         m_sink.Label(m_key, std::move(text), points, colour);
+    }
+
+    // An event of the route: its name, then two lines of detail.
+    void Event(const char* name, std::string detail, std::string more, Rgb colour) {
+        Label(name, kRcLabelPointSize, colour);
+        Label(std::move(detail), kRcDetailPointSize, colour);
+        Label(std::move(more), kRcDetailPointSize, colour);
     }
 
     void Data(const CRsEntry& e, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
