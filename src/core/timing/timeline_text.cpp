@@ -119,15 +119,6 @@ void WriteLine(Cursor& cursor, const CRsEntry& record) {
 
 } // namespace
 
-void AppendTimelineText(std::string& out, const CRsEntryArray& timeline) {
-    const std::size_t start = out.size();
-    out.resize(start + timeline.GetSize() * kLongestLine);
-    Cursor cursor(out.data() + start);
-    for (const CRsEntry& record : timeline)
-        WriteLine(cursor, record);
-    out.resize(static_cast<std::size_t>(cursor.At() - out.data()));
-}
-
 bool WriteTimelineText(std::ostream& out, const CRsEntryArray& timeline) {
     constexpr std::size_t kPiece = 1 << 16;
     std::vector<char> buffer(kPiece + kLongestLine);

@@ -3,15 +3,13 @@
 #include "route/rs_entry_array.h"
 
 #include <ostream>
-#include <string>
 
 namespace vr {
 
 // The timeline as text, one record a line, fields separated by a TAB:
 // action keyword ("excluded" for a ruled-out point), time of day, loop, mile
-// and route mile without their leading blanks, speed.
-void AppendTimelineText(std::string& out, const CRsEntryArray& timeline);
-// The same, handed to the stream in pieces of 64 KB; false when it failed.
+// and route mile without their leading blanks, speed. Handed to the stream
+// in pieces of 64 KB; false when it failed.
 bool WriteTimelineText(std::ostream& out, const CRsEntryArray& timeline);
 
 } // namespace vr
