@@ -13,6 +13,7 @@
 #include "gui/route_sheet/rs_frame.h"
 #include "gui/route_sheet/rs_view.h"
 #include "gui/shell/prompts.h"
+#include "gui/table_view/table_layout.h"
 #include "layout/placement.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route_sheet/route_sheet_table.h"
@@ -74,6 +75,7 @@ private slots:
     void batchPdfWritesPagesOrSaysWhy();
     void aLongChartPaintsOnlyTheRowsInView();
     void threeTaskbarButtonsReopensTheWindowsOnTheirOwn();
+    void aRepeatedTextIsLaidOutForEachWidthItMeets();
 };
 
 void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
@@ -285,6 +287,33 @@ void OutputWindowsTest::threeTaskbarButtonsReopensTheWindowsOnTheirOwn() {
     QCOMPARE(Find<CRcFrame>()->pos(), before);
     QVERIFY(gui.Close());
     QCOMPARE(Find<CRsFrame>(), nullptr); // closed with the program
+}
+
+void OutputWindowsTest::aRepeatedTextIsLaidOutForEachWidthItMeets() {
+    // The layout keeps what it measured; the same text in a narrow and in a
+    // wide column must still get the height of each.
+    const std::string text = "Water crossing at the old mill,\nkeep left of the posts";
+    Table table(5, 3);
+    CellStyle wrapped = table.StandardStyle();
+    wrapped.pointSize = 12;
+    wrapped.wordWrap = true;
+    table.SetStandardStyle(wrapped);
+    table.SetColumnWidth(1, {Extent::Pixels, 60});
+    table.SetColumnWidth(2, {Extent::Pixels, 900});
+    for (const int row : {1, 3})
+        table.SetText(row, 2, text);
+    for (const int row : {2, 4})
+        table.SetText(row, 1, text);
+    const TableLayout layout(table, 96, QApplication::font().family());
+    QVERIFY(layout.RowHeight(2) > layout.RowHeight(1));
+    QCOMPARE(layout.RowHeight(3), layout.RowHeight(1));
+    QCOMPARE(layout.RowHeight(4), layout.RowHeight(2));
+    Table narrowOnly(2, 3);
+    narrowOnly.SetStandardStyle(wrapped);
+    narrowOnly.SetColumnWidth(1, {Extent::Pixels, 60});
+    narrowOnly.SetText(1, 1, text);
+    QCOMPARE(TableLayout(narrowOnly, 96, QApplication::font().family()).RowHeight(1),
+             layout.RowHeight(2));
 }
 
 } // namespace vr

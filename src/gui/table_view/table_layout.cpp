@@ -31,7 +31,7 @@ const TableLayout::FontEntry& TableLayout::Entry(const Table& table, std::uint16
     int digitWidth = 1;
     for (const char c : std::string_view("0123456789.:- "))
         digitWidth = std::max(digitWidth, metrics.horizontalAdvance(QLatin1Char(c)));
-    FontEntry entry{font, metrics, metrics.lineSpacing(), digitWidth, {}};
+    FontEntry entry{font, metrics, metrics.lineSpacing(), digitWidth, {}, {}};
     return m_fonts.emplace(styleId, std::move(entry)).first->second;
 }
 
@@ -77,10 +77,21 @@ int TableLayout::TextHeight(const FontEntry& entry, std::string_view text, bool 
             LineWidth(entry, text) <= width)
             return entry.lineHeight;
     }
+    // Laid out once for each text, width and wrapping: a column's width is
+    // the same all the way down, and a chart's minutes repeat every hour.
+    std::string key = std::to_string(width);
+    key += wrap ? 'w' : 'n';
+    key += text;
+    const auto found = entry.heights.find(key);
+    if (found != entry.heights.end())
+        return found->second;
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
-    return entry.metrics
-        .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), flags, FromLatin1(text))
-        .height();
+    const int height =
+        entry.metrics
+            .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), flags, FromLatin1(text))
+            .height();
+    entry.heights.emplace(std::move(key), height);
+    return height;
 }
 
 TableLayout::TableLayout(const Table& table, int dpi, const QString& defaultFamily)

@@ -7,6 +7,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,8 @@ private:
         int digitWidth; // the widest of the digits, '.', ':', '-' and the blank
         // Widths of single lines measured before: chart texts repeat a lot.
         mutable std::unordered_map<std::string, int> widths;
+        // Heights of texts laid out in a width, keyed by width, wrapping and text.
+        mutable std::unordered_map<std::string, int> heights;
     };
     int LineWidth(const FontEntry& entry, std::string_view text) const;
     const FontEntry& Entry(const Table& table, std::uint16_t styleId) const;
