@@ -217,12 +217,14 @@ void ManyFreeZones(benchmark::State& state) {
 }
 BENCHMARK(ManyFreeZones)->Unit(benchmark::kMillisecond);
 
+// Both tables of a calculated route, with the memory they take at their
+// peak (targets for the largest route: 12 ms, 120 bytes a chart row).
 void BuildBothTables(benchmark::State& state) {
     CRsDoc doc = Route(state.range(0));
     CalcKeyTimes(doc, CRsSettings{}, {});
     std::size_t peak = 0;
     int rows = 0;
-    for (auto _ : state) {
+    AgainstBaseline(state, doc.m_timeline.GetSize(), OnLargest(state, "target_ms"), 12, [&] {
         const std::size_t before = HeldBytes();
         ResetPeak();
         Table sheet = BuildRouteSheetTable(doc);
@@ -231,15 +233,38 @@ void BuildBothTables(benchmark::State& state) {
         rows = chart.RowCount();
         benchmark::DoNotOptimize(sheet);
         benchmark::DoNotOptimize(chart);
-    }
+    });
     state.counters["chart_rows"] = rows;
     state.counters["peak_MiB"] = static_cast<double>(peak) / (1024.0 * 1024.0);
     state.counters["bytes_per_row"] = static_cast<double>(peak) / rows;
-    state.counters["target_bytes_per_row"] = 120;
-    state.counters["target_ms_largest"] = 12;
-    SetLabel(state);
+    if (state.range(0) == 1)
+        state.counters["target_bytes_per_row"] = 120;
 }
-BENCHMARK(BuildBothTables)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuildBothTables)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The route sheet's text export from its table, as the window exports it.
+void RouteSheetExport(benchmark::State& state) {
+    CRsDoc doc = Route(state.range(0));
+    CalcKeyTimes(doc, CRsSettings{}, {});
+    const Table sheet = BuildRouteSheetTable(doc);
+    DiscardBuffer discard;
+    std::ostream out(&discard);
+    AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
+                    [&] { WriteRouteSheetText(out, sheet, doc, "\n"); });
+}
+BENCHMARK(RouteSheetExport)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The roll chart's text export from its table, as the window exports it.
+void RollChartExport(benchmark::State& state) {
+    CRsDoc doc = Route(state.range(0));
+    CalcKeyTimes(doc, CRsSettings{}, {});
+    const Table chart = BuildRollChartTable(doc, CRsSettings{});
+    DiscardBuffer discard;
+    std::ostream out(&discard);
+    AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
+                    [&] { WriteRollChartText(out, chart, doc, "\n"); });
+}
+BENCHMARK(RollChartExport)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The roll chart text as the command line writes it: straight from the
 // timeline, without the table.
@@ -248,26 +273,10 @@ void RollChartTextStreamed(benchmark::State& state) {
     CalcKeyTimes(doc, CRsSettings{}, {});
     DiscardBuffer discard;
     std::ostream out(&discard);
-    for (auto _ : state)
-        WriteRollChartText(out, doc, CRsSettings{}, "\n");
-    SetLabel(state);
+    AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
+                    [&] { WriteRollChartText(out, doc, CRsSettings{}, "\n"); });
 }
-BENCHMARK(RollChartTextStreamed)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-void ExportBothTables(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
-    CalcKeyTimes(doc, CRsSettings{}, {});
-    const Table sheet = BuildRouteSheetTable(doc);
-    const Table chart = BuildRollChartTable(doc, CRsSettings{});
-    for (auto _ : state) {
-        std::ostringstream out;
-        WriteRouteSheetText(out, sheet, doc, "\n");
-        WriteRollChartText(out, chart, doc, "\n");
-        benchmark::DoNotOptimize(out);
-    }
-    SetLabel(state);
-}
-BENCHMARK(ExportBothTables)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RollChartTextStreamed)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vr::bench
