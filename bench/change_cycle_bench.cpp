@@ -58,10 +58,15 @@ void CopyIntoReservedStorage(std::size_t count) {
     benchmark::DoNotOptimize(list);
 }
 
-std::size_t TimelineRecords(std::int64_t which) {
+// The route with its key times and timeline computed.
+CRsDoc Calculated(std::int64_t which) {
     CRsDoc doc = Route(which);
     CalcKeyTimes(doc, CRsSettings{}, {});
-    return doc.m_timeline.GetSize();
+    return doc;
+}
+
+std::size_t TimelineRecords(std::int64_t which) {
+    return Calculated(which).m_timeline.GetSize();
 }
 
 void CopyRecordsBaseline(benchmark::State& state) {
@@ -130,8 +135,7 @@ BENCHMARK(ColdFirstCalculation)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark
 
 // An edit recalculated with the previous result in memory (target: 3 times).
 void WarmCalculation(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
-    CalcKeyTimes(doc, CRsSettings{}, {});
+    CRsDoc doc = Calculated(state.range(0));
     AgainstBaseline(state, doc.m_timeline.GetSize(), OnLargest(state, "target_x"), 3, [&doc] {
         CalcKeyTimes(doc, CRsSettings{}, {});
         benchmark::DoNotOptimize(doc.m_timeline);
@@ -161,13 +165,18 @@ protected:
     int_type overflow(int_type c) override { return traits_type::not_eof(c); }
     std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
 };
+class DiscardStream : public std::ostream {
+public:
+    DiscardStream() : std::ostream(&m_buffer) {}
+
+private:
+    DiscardBuffer m_buffer;
+};
 
 // The timeline as text, as the command line writes it.
 void TimelineText(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
-    CalcKeyTimes(doc, CRsSettings{}, {});
-    DiscardBuffer discard;
-    std::ostream out(&discard);
+    CRsDoc doc = Calculated(state.range(0));
+    DiscardStream out;
     AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
                     [&] { WriteTimelineText(out, doc.m_timeline); });
 }
@@ -220,8 +229,7 @@ BENCHMARK(ManyFreeZones)->Unit(benchmark::kMillisecond);
 // Both tables of a calculated route, with the memory they take at their
 // peak (targets for the largest route: 12 ms, 120 bytes a chart row).
 void BuildBothTables(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
-    CalcKeyTimes(doc, CRsSettings{}, {});
+    CRsDoc doc = Calculated(state.range(0));
     std::size_t peak = 0;
     int rows = 0;
     AgainstBaseline(state, doc.m_timeline.GetSize(), OnLargest(state, "target_ms"), 12, [&] {
@@ -244,11 +252,9 @@ BENCHMARK(BuildBothTables)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMi
 
 // The route sheet's text export from its table, as the window exports it.
 void RouteSheetExport(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
-    CalcKeyTimes(doc, CRsSettings{}, {});
+    CRsDoc doc = Calculated(state.range(0));
     const Table sheet = BuildRouteSheetTable(doc);
-    DiscardBuffer discard;
-    std::ostream out(&discard);
+    DiscardStream out;
     AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
                     [&] { WriteRouteSheetText(out, sheet, doc, "\n"); });
 }
@@ -256,11 +262,9 @@ BENCHMARK(RouteSheetExport)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kM
 
 // The roll chart's text export from its table, as the window exports it.
 void RollChartExport(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
-    CalcKeyTimes(doc, CRsSettings{}, {});
+    CRsDoc doc = Calculated(state.range(0));
     const Table chart = BuildRollChartTable(doc, CRsSettings{});
-    DiscardBuffer discard;
-    std::ostream out(&discard);
+    DiscardStream out;
     AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
                     [&] { WriteRollChartText(out, chart, doc, "\n"); });
 }
@@ -269,10 +273,8 @@ BENCHMARK(RollChartExport)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMi
 // The roll chart text as the command line writes it: straight from the
 // timeline, without the table.
 void RollChartTextStreamed(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
-    CalcKeyTimes(doc, CRsSettings{}, {});
-    DiscardBuffer discard;
-    std::ostream out(&discard);
+    CRsDoc doc = Calculated(state.range(0));
+    DiscardStream out;
     AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
                     [&] { WriteRollChartText(out, doc, CRsSettings{}, "\n"); });
 }

@@ -1,5 +1,6 @@
 #include "editing/entry_grid.h"
 
+#include "editing/recalculation.h"
 #include "route/mile_text.h"
 #include "route/number_scan.h"
 #include "route/text_format.h"
@@ -93,11 +94,8 @@ const char* EntryGrid::HeaderText(int column) {
 }
 
 bool EntryGrid::AllowsLoopEdit() const {
-    // Two loops or more: the first reset to 0 settles it (asked for every
-    // Loop cell painted, so it stops there rather than counting them all).
-    const CRsEntryArray& entries = Entries();
-    return std::any_of(entries.begin(), entries.end(),
-                       [](const CRsEntry& entry) { return entry.action == kReset0; });
+    // Asked for every Loop cell painted.
+    return SpansSeveralLoops(Entries());
 }
 
 CRsEntry EntryGrid::NewEntryDefaults() const {

@@ -2,6 +2,8 @@
 
 #include "timing/key_times.h"
 
+#include <algorithm>
+
 namespace vr {
 
 int LoopCount(const CRsEntryArray& entries) {
@@ -10,6 +12,11 @@ int LoopCount(const CRsEntryArray& entries) {
         if (entry.action == kReset0)
             ++loops;
     return loops;
+}
+
+bool SpansSeveralLoops(const CRsEntryArray& entries) {
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const CRsEntry& entry) { return entry.action == kReset0; });
 }
 
 Recalculation Recalculate(CRsDoc& doc, const CRsSettings& settings) {

@@ -19,6 +19,9 @@ struct Recalculation {
 
 // One loop, plus one for every "reset_0" entry.
 int LoopCount(const CRsEntryArray& entries);
+// Whether the route has more than one loop: the first reset to 0 settles
+// it, without counting the rest.
+bool SpansSeveralLoops(const CRsEntryArray& entries);
 
 // Computes the key times and the timeline, then the totals.
 Recalculation Recalculate(CRsDoc& doc, const CRsSettings& settings);

@@ -66,6 +66,23 @@ SetupFields SetupFieldsFor(const DocumentSession::SetupValues& values,
     return fields;
 }
 
+namespace {
+
+// One distance field into hundredths, or the field and its message on read.
+bool ReadZoneInto(const std::string& text, SetupField field, std::int32_t& hundredths,
+                  SetupRead& read) {
+    const ZoneRead zone = ReadZoneField(text);
+    if (!zone.ok) {
+        read.failed = field;
+        read.message = zone.message;
+        return false;
+    }
+    hundredths = zone.hundredths;
+    return true;
+}
+
+} // namespace
+
 SetupRead ReadSetupFields(const SetupFields& fields, const CRsSettings& current) {
     SetupRead read;
     read.settings = current;
@@ -74,20 +91,9 @@ SetupRead ReadSetupFields(const SetupFields& fields, const CRsSettings& current)
     read.values.title3 = fields.title3;
     read.settings.TimeOnLeft = fields.timeOnLeft ? 1 : 0;
     read.settings.ShowSpeeds = fields.showSpeeds ? 1 : 0;
-    const ZoneRead before = ReadZoneField(fields.milesBefore);
-    if (!before.ok) {
-        read.failed = SetupField::MilesBefore;
-        read.message = before.message;
+    if (!ReadZoneInto(fields.milesBefore, SetupField::MilesBefore, read.settings.rsfzx1, read) ||
+        !ReadZoneInto(fields.milesAfter, SetupField::MilesAfter, read.settings.rsfzx2, read))
         return read;
-    }
-    read.settings.rsfzx1 = before.hundredths;
-    const ZoneRead after = ReadZoneField(fields.milesAfter);
-    if (!after.ok) {
-        read.failed = SetupField::MilesAfter;
-        read.message = after.message;
-        return read;
-    }
-    read.settings.rsfzx2 = after.hundredths;
     read.settings.rsfz = fields.freeZoneAroundResets ? 1 : 0;
     if (!ReadKeyTimeField(fields.keyTime, read.values.keyTime)) {
         read.failed = SetupField::KeyTime;

@@ -41,16 +41,11 @@ public:
         : m_table(table), m_columns(ChartColumnsFor(settings)) {}
 
     void Title(int row, const std::string& title) {
-        m_table.Cover({row, 1, row, kLastColumn});
-        m_table.SetText(row, 1, WithLineBreaks(title));
-        m_table.SetStyleId(row, 1, Look(kRcLabelPointSize, std::nullopt, true));
+        PutLabel(row, WithLineBreaks(title), kRcLabelPointSize, std::nullopt);
     }
 
     void Label(std::int32_t key, std::string text, int points, Rgb colour) {
-        const int row = NextRow(key);
-        m_table.Cover({row, 1, row, kLastColumn});
-        m_table.SetText(row, 1, std::move(text));
-        m_table.SetStyleId(row, 1, Look(points, colour, true));
+        PutLabel(NextRow(key), std::move(text), points, colour);
     }
 
     // Time and mileage cells, and the speed cell when speeds are shown.
@@ -71,6 +66,13 @@ public:
     int LastRow() const { return m_row; }
 
 private:
+    // A text across the strip.
+    void PutLabel(int row, std::string text, int points, std::optional<Rgb> colour) {
+        m_table.Cover({row, 1, row, kLastColumn});
+        m_table.SetText(row, 1, std::move(text));
+        m_table.SetStyleId(row, 1, Look(points, colour, true));
+    }
+
     int NextRow(std::int32_t key) {
         ++m_row;
         if (m_row >= m_table.RowCount())

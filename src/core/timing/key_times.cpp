@@ -25,6 +25,13 @@ std::int32_t Narrow(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
 
+// No check on a speed change: a possible followed by the speed record at
+// the same place and time is ruled out.
+bool StandsOnSpeedChange(const CRsEntry& record, const CRsEntry& next) {
+    return record.action == kPossible && next.action == kSpeed &&
+           record.routeMile == next.routeMile && record.time == next.time;
+}
+
 // What the writing of the timeline gathers for the exclusion step.
 struct ExclusionMarks {
     std::vector<std::int32_t> runningMax; // largest routeMile up to each record
@@ -38,7 +45,8 @@ public:
     // speed change and keeps the running maximum of routeMile that the
     // exclusion walks start from, so the timeline need not be read again.
     TimelineBuilder(CRsDoc& doc, const MessageSink& sink, ExclusionMarks* marks)
-        : m_entries(doc.m_entries), m_timeline(doc.m_timeline), m_sink(sink), m_marks(marks) {
+        : m_entries(doc.m_entries), m_timeline(doc.m_timeline), m_sink(sink), m_marks(marks),
+          m_reusable(doc.m_timeline.GetSize()) {
         T = std::int64_t{doc.m_keyTime} * 60;
         SetSpeed(m_entries[0].speed);
     }
@@ -90,7 +98,7 @@ private:
 
     // The next record to write: one of the last timeline's, else a new one.
     CRsEntry& NextRecord() {
-        return m_count < m_timeline.GetSize() ? m_timeline[m_count] : m_timeline.AddNew();
+        return m_count < m_reusable ? m_timeline[m_count] : m_timeline.AddNew();
     }
 
     void Possible(std::int32_t loopBase) {
@@ -107,14 +115,11 @@ private:
         ++m_count;
     }
 
-    // No check on a speed change: the possible just before it, at the same
-    // place and time, is ruled out.
     void MarkSpeedChange(const CRsEntry& speed) {
         if (m_count == 0)
             return;
         CRsEntry& previous = m_timeline[m_count - 1];
-        if (previous.action == kPossible && previous.routeMile == speed.routeMile &&
-            previous.time == speed.time)
+        if (StandsOnSpeedChange(previous, speed))
             previous.action = kExcluded;
     }
 
@@ -204,6 +209,7 @@ private:
     CRsEntryArray& m_timeline;
     const MessageSink& m_sink;
     ExclusionMarks* m_marks;
+    std::size_t m_reusable;  // records of the last timeline, to write over
     std::size_t m_count = 0; // records written so far
     std::int32_t m_highest = INT32_MIN;
     std::int64_t T = 0;
@@ -247,9 +253,10 @@ void BuildTimeline(CRsDoc& doc, const MessageSink& sink, ExclusionMarks* marks) 
         return;
     }
     const std::size_t expected = previous > 0 ? previous : EstimateTimelineRecords(doc.m_entries);
-    doc.m_timeline.Reserve(expected + expected / 8);
+    const std::size_t room = expected + expected / 8;
+    doc.m_timeline.Reserve(room);
     if (marks)
-        marks->runningMax.reserve(expected + expected / 8);
+        marks->runningMax.reserve(room);
     TimelineBuilder(doc, sink, marks).Run();
 }
 
@@ -313,8 +320,7 @@ void ExcludeOnSpeedChanges(CRsEntryArray& timeline) {
     for (std::size_t k = 0; k + 1 < size; ++k) {
         CRsEntry& here = timeline[k];
         const CRsEntry& next = timeline[k + 1];
-        if (here.action == kPossible && next.action == kSpeed && here.routeMile == next.routeMile &&
-            here.time == next.time)
+        if (StandsOnSpeedChange(here, next))
             here.action = kExcluded;
     }
 }
