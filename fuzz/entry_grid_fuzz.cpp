@@ -49,14 +49,17 @@ void CheckSorted(const vr::CRsEntryArray& entries) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input input(data, size);
-    vr::DocumentSession session;
-    if (input.Byte() % 4 == 0)
-        session.Doc().DeleteContents(); // the route of a file of zero bytes
-    vr::EntryGrid grid(session);
+    vr::RouteDocument document;
+    if (input.Byte() % 4 == 0) {
+        vr::CRsDoc empty; // the route of a file of zero bytes
+        empty.DeleteContents();
+        document.Load(std::move(empty));
+    }
+    vr::EntryGrid grid(document);
     int steps = 0;
     while (input.More() && ++steps < 200) {
         const int rows = grid.RowCount();
-        if (rows != static_cast<int>(session.Doc().m_entries.GetSize()) + 1)
+        if (rows != static_cast<int>(document.Doc().m_entries.GetSize()) + 1)
             throw std::logic_error("row count is not entries plus the append row");
         const int row = static_cast<int>(input.Byte()) % (rows + 2) - 1; // one outside each end
         const int column = input.Byte() % 6;
@@ -70,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 2:
             if (grid.StoreRow())
-                CheckSorted(session.Doc().m_entries);
+                CheckSorted(document.Doc().m_entries);
             break;
         case 3:
             grid.CancelRow();
             break;
         case 4:
             grid.DeleteRows({{row, row + input.Byte() % 4}}, row);
-            CheckSorted(session.Doc().m_entries);
+            CheckSorted(document.Doc().m_entries);
             break;
         case 5:
             grid.MoveRow(row, input.Byte() % 2 == 0 ? -1 : 1);
@@ -96,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     grid.StoreRow();
     // Whatever was typed, the file holds it and reads back without a bad line.
-    const std::string written = vr::WriteRouteSheet(session.Doc());
+    const std::string written = vr::WriteRouteSheet(document.Doc());
     vr::CRsDoc again;
     const vr::RsReadResult read = vr::ReadRouteSheet(written, again);
     if (read.badLine)

@@ -74,7 +74,7 @@ bool HasValue(std::int32_t action) {
 
 } // namespace
 
-EntryGrid::EntryGrid(DocumentSession& session) : m_session(session) {}
+EntryGrid::EntryGrid(RouteDocument& document) : m_document(document) {}
 
 int EntryGrid::RowCount() const {
     return AppendRow() + 1;
@@ -320,15 +320,18 @@ bool EntryGrid::StoreRow() {
     if (!m_editRow)
         return false;
     const int row = *m_editRow;
-    CRsEntryArray& entries = m_session.Doc().m_entries;
-    if (IsStoredRow(row))
-        entries[static_cast<std::size_t>(row)] = m_buffer;
-    else
-        entries.Add(m_buffer);
+    const bool stored = IsStoredRow(row);
+    const CRsEntry entry = m_buffer;
     CancelRow();
-    entries.SortAndLink();
-    m_session.SetModifiedFlag();
-    return true;
+    const std::string label = (stored ? "Change row " : "Add row ") + std::to_string(row + 1);
+    return m_document.EditEntries(label, static_cast<std::size_t>(row),
+                                  [&](CRsEntryArray& entries) {
+                                      if (stored)
+                                          entries[static_cast<std::size_t>(row)] = entry;
+                                      else
+                                          entries.Add(entry);
+                                      entries.SortAndLink();
+                                  });
 }
 
 void EntryGrid::CancelRow() {
@@ -337,16 +340,17 @@ void EntryGrid::CancelRow() {
 }
 
 std::optional<int> EntryGrid::DeleteRows(const std::vector<RowBlock>& blocks, int currentRow) {
-    CRsEntryArray& entries = m_session.Doc().m_entries;
     const int n = AppendRow();
     std::vector<bool> marked(static_cast<std::size_t>(n), false);
     bool any = false;
+    int firstMarked = n;
     for (const RowBlock& block : blocks) {
         const int first = std::max(1, std::min(block.first, block.last));
         const int last = std::min(n - 1, std::max(block.first, block.last));
         for (int row = first; row <= last; ++row) {
             marked[static_cast<std::size_t>(row)] = true;
             any = true;
+            firstMarked = std::min(firstMarked, row);
         }
     }
     if (!any)
@@ -365,11 +369,16 @@ std::optional<int> EntryGrid::DeleteRows(const std::vector<RowBlock>& blocks, in
     }
     // Removing the marked entries and sorting gives the same list as moving
     // them to the end by the sort and cutting them off there.
-    for (int row = n - 1; row >= 1; --row)
-        if (marked[static_cast<std::size_t>(row)])
-            entries.RemoveAt(static_cast<std::size_t>(row));
-    entries.SortAndLink();
-    m_session.SetModifiedFlag();
+    const auto count = std::count(marked.begin(), marked.end(), true);
+    const std::string label = count == 1 ? "Delete row " + std::to_string(firstMarked + 1)
+                                         : "Delete " + std::to_string(count) + " rows";
+    m_document.EditEntries(label, static_cast<std::size_t>(firstMarked),
+                           [&](CRsEntryArray& entries) {
+                               for (int row = n - 1; row >= 1; --row)
+                                   if (marked[static_cast<std::size_t>(row)])
+                                       entries.RemoveAt(static_cast<std::size_t>(row));
+                               entries.SortAndLink();
+                           });
     return std::min(currentRow, AppendRow());
 }
 
@@ -385,15 +394,19 @@ std::optional<int> EntryGrid::MoveRow(int currentRow, int direction) {
         upper = r - 1;
     else
         return std::nullopt;
-    CRsEntryArray& entries = m_session.Doc().m_entries;
-    CRsEntry& a = entries[static_cast<std::size_t>(upper)];
-    CRsEntry& b = entries[static_cast<std::size_t>(upper) + 1];
+    const auto first = static_cast<std::size_t>(upper);
+    const CRsEntry& a = Entries()[first];
+    const CRsEntry& b = Entries()[first + 1];
     if (a.loop != b.loop || a.mile != b.mile)
         return std::nullopt;
-    std::swap(a, b);
-    m_session.SetModifiedFlag();
-    entries.SortAndLink();
-    return currentRow + (direction < 0 ? -1 : 1);
+    const int target = currentRow + (direction < 0 ? -1 : 1);
+    const std::string label =
+        "Move row " + std::to_string(currentRow + 1) + (direction < 0 ? " up" : " down");
+    m_document.EditEntries(label, static_cast<std::size_t>(target), [&](CRsEntryArray& entries) {
+        std::swap(entries[first], entries[first + 1]);
+        entries.SortAndLink();
+    });
+    return target;
 }
 
 } // namespace vr

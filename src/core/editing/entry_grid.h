@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/document_session.h"
+#include "editing/route_document.h"
 #include "route/action_vocabulary.h"
 #include "table/table.h"
 
@@ -57,7 +57,7 @@ struct CurrentRowInfo {
 // forwards what the user does.
 class EntryGrid {
 public:
-    explicit EntryGrid(DocumentSession& session);
+    explicit EntryGrid(RouteDocument& document);
 
     // Entries plus the append row.
     int RowCount() const;
@@ -85,8 +85,8 @@ public:
 
     // The row being edited, if any.
     std::optional<int> EditedRow() const { return m_editRow; }
-    // Writes the edited row over its entry or appends it, sorts, and marks
-    // the document modified. True when the document changed.
+    // Writes the edited row over its entry or appends it and sorts, as one
+    // step of the document's history. True when the document changed.
     bool StoreRow();
     // Drops the row buffer's edits.
     void CancelRow();
@@ -110,7 +110,7 @@ public:
     CRsEntry NewEntryDefaults() const;
 
 private:
-    const CRsEntryArray& Entries() const { return m_session.Doc().m_entries; }
+    const CRsEntryArray& Entries() const { return m_document.Doc().m_entries; }
     // The entry a row shows: the row buffer while the row is edited.
     CRsEntry RowEntry(int row) const;
     void BeginEdit(int row);
@@ -119,7 +119,7 @@ private:
     bool IsFixedRow(int row) const;
     std::int32_t ActionOfRow(int row) const;
 
-    DocumentSession& m_session;
+    RouteDocument& m_document;
     std::optional<int> m_editRow;
     CRsEntry m_buffer;
     bool m_valueTyped = false; // the append row's value cell stays empty until typed

@@ -24,4 +24,29 @@ struct CRsSettings {
     friend bool operator==(const CRsSettings&, const CRsSettings&) = default;
 };
 
+// The settings that Setup changes: they steer the calculation and the roll
+// chart, so they change with the route's titles and key time and go back
+// with them on undo. The rest of the record belongs to the windows.
+struct SetupSettings {
+    std::int32_t TimeOnLeft = 0;
+    std::int32_t ShowSpeeds = 1;
+    std::int32_t rsfz = 0;
+    std::int32_t rsfzx1 = 10;
+    std::int32_t rsfzx2 = 20;
+
+    static SetupSettings Of(const CRsSettings& settings) {
+        return {settings.TimeOnLeft, settings.ShowSpeeds, settings.rsfz, settings.rsfzx1,
+                settings.rsfzx2};
+    }
+    void ApplyTo(CRsSettings& settings) const {
+        settings.TimeOnLeft = TimeOnLeft;
+        settings.ShowSpeeds = ShowSpeeds;
+        settings.rsfz = rsfz;
+        settings.rsfzx1 = rsfzx1;
+        settings.rsfzx2 = rsfzx2;
+    }
+
+    friend bool operator==(const SetupSettings&, const SetupSettings&) = default;
+};
+
 } // namespace vr

@@ -15,10 +15,7 @@ constexpr const char* kFreeTimeWarning = "The free time must be a number from 1 
 
 class EntryGridTest : public ::testing::Test {
 protected:
-    void Load(const std::string& text) {
-        session.Doc() = test::DocFromText(text);
-        session.SetModifiedFlag(false);
-    }
+    void Load(const std::string& text) { document.Load(test::DocFromText(text)); }
 
     // Types into a cell and expects it taken.
     void Type(int row, int column, const std::string& text) {
@@ -27,12 +24,12 @@ protected:
     }
     // Types into a cell and expects the warning.
     void Refused(int row, int column, const std::string& text, const std::string& warning) {
-        const auto before = session.Doc().m_entries;
+        const auto before = document.Doc().m_entries;
         const auto edited = grid.EditedRow();
         const CellCheck check = grid.StoreCell(row, column, text);
         EXPECT_FALSE(check.accepted) << text;
         EXPECT_EQ(check.warning, warning) << text;
-        EXPECT_EQ(session.Doc().m_entries, before);
+        EXPECT_EQ(document.Doc().m_entries, before);
         EXPECT_EQ(grid.EditedRow(), edited);
     }
     // Fills the append row and leaves it.
@@ -46,12 +43,20 @@ protected:
     }
     std::string Text(int row, int column) const { return grid.Cell(row, column).text; }
 
-    DocumentSession session;
-    EntryGrid grid{session};
+    // Changes the route from outside the grid, as a freshly read file.
+    template <typename Change> void Reload(Change change) {
+        CRsDoc doc = document.Doc();
+        change(doc);
+        document.Load(std::move(doc));
+    }
+    bool Modified() const { return document.Session().IsModified(); }
+
+    RouteDocument document;
+    EntryGrid grid{document};
 };
 
 TEST_F(EntryGridTest, ARouteTypedCellByCellSavesAsTheSameRouteWrittenByHand) {
-    session.ApplySetup({"Practice Loop", "", "", 9 * 60});
+    document.ApplySetup({"Practice Loop", "", "", 9 * 60}, SetupSettings::Of(document.Settings()));
     Refused(0, kGridValue, "0", kSpeedWarning);
     Type(0, kGridValue, "20");
     EXPECT_TRUE(grid.StoreRow());
@@ -72,8 +77,8 @@ TEST_F(EntryGridTest, ARouteTypedCellByCellSavesAsTheSameRouteWrittenByHand) {
     Append("Known", "10");
     Append("End", "10.5");
 
-    EXPECT_TRUE(session.IsModified());
-    EXPECT_EQ(session.SaveBytes(), test::ReadFile(test::Sample("practice_loop.rs")));
+    EXPECT_TRUE(Modified());
+    EXPECT_EQ(document.SaveBytes(), test::ReadFile(test::Sample("practice_loop.rs")));
 }
 
 TEST_F(EntryGridTest, RowsShowTheirEntriesWithTheFixedFirstRowAndTheAppendRow) {
@@ -137,7 +142,7 @@ TEST_F(EntryGridTest, TheLoopColumnOpensWithASecondLoop) {
     Refused(2, kGridLoop, "x", kLoopWarning);
     Type(2, kGridLoop, "3");
     ASSERT_TRUE(grid.StoreRow());
-    EXPECT_EQ(session.Doc().m_entries[2].loop, 3);
+    EXPECT_EQ(document.Doc().m_entries[2].loop, 3);
 }
 
 TEST_F(EntryGridTest, TheCurrentCellSkipsTheActionOfStoredRowsAndTheLockedLoopColumn) {
@@ -172,7 +177,7 @@ TEST_F(EntryGridTest, DistancesReadAsTheFileReadsThem) {
         EXPECT_EQ(check.accepted, c.accepted) << c.text;
         if (c.accepted) {
             grid.StoreRow();
-            EXPECT_EQ(session.Doc().m_entries[1].mile, c.hundredths) << c.text;
+            EXPECT_EQ(document.Doc().m_entries[1].mile, c.hundredths) << c.text;
         } else {
             EXPECT_EQ(check.warning, kDistanceWarning) << c.text;
         }
@@ -187,12 +192,12 @@ TEST_F(EntryGridTest, TheFirstRowTakesOnlyASpeedFrom1To999AndIsNeverDeleted) {
     EXPECT_FALSE(grid.StoreCell(0, kGridLoop, "1").accepted);
     Type(0, kGridValue, "999");
     grid.StoreRow();
-    EXPECT_EQ(session.Doc().m_entries[0].speed, 999);
+    EXPECT_EQ(document.Doc().m_entries[0].speed, 999);
 
-    session.SetModifiedFlag(false);
+    Reload([](CRsDoc&) {});
     EXPECT_FALSE(grid.DeleteRows({{0, 0}}, 0));
-    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
-    EXPECT_FALSE(session.IsModified());
+    EXPECT_EQ(document.Doc().m_entries.GetSize(), 2u);
+    EXPECT_FALSE(Modified());
 }
 
 TEST_F(EntryGridTest, AResetToZeroEndsTheLoopAndTheNextRowStartsTheNextLoop) {
@@ -203,7 +208,7 @@ TEST_F(EntryGridTest, AResetToZeroEndsTheLoopAndTheNextRowStartsTheNextLoop) {
     Type(row, kGridValue, "0");
     EXPECT_EQ(Text(row, kGridAction), "Reset to 0");
     ASSERT_TRUE(grid.StoreRow());
-    EXPECT_EQ(session.Doc().m_entries[1].action, kReset0);
+    EXPECT_EQ(document.Doc().m_entries[1].action, kReset0);
     EXPECT_EQ(Text(2, kGridLoop), "2");
     EXPECT_EQ(Text(2, kGridMile), "0.00");
     EXPECT_EQ(Text(2, kGridAction), "Speed");
@@ -227,14 +232,14 @@ TEST_F(EntryGridTest, ValueChecksFollowTheRowsAction) {
     EXPECT_TRUE(grid.CheckCell(4, kGridValue, "anything").accepted);
     Type(3, kGridValue, "Water crossing");
     grid.StoreRow();
-    EXPECT_EQ(session.Doc().m_entries[3].note, "Water crossing");
+    EXPECT_EQ(document.Doc().m_entries[3].note, "Water crossing");
     // An action that is not one of the list's labels is refused without a word.
     const CellCheck bogus = grid.StoreCell(grid.AppendRow(), kGridAction, "Bogus");
     EXPECT_FALSE(bogus.accepted);
     EXPECT_EQ(bogus.warning, "");
     EXPECT_FALSE(grid.EditedRow());
     // A label that is not in the list is refused without a word.
-    session.Doc().m_entries[4].action = kPossible;
+    Reload([](CRsDoc& doc) { doc.m_entries[4].action = kPossible; });
     const CellCheck check = grid.CheckCell(4, kGridValue, "1");
     EXPECT_FALSE(check.accepted);
     EXPECT_EQ(check.warning, "");
@@ -244,8 +249,8 @@ TEST_F(EntryGridTest, EditsStayInTheRowBufferUntilTheRowIsLeftOrDropped) {
     Load("speed 0 24\nknown 5\n");
     Type(1, kGridMile, "6");
     EXPECT_EQ(Text(1, kGridMile), "6.00");
-    EXPECT_EQ(session.Doc().m_entries[1].mile, 500);
-    EXPECT_FALSE(session.IsModified());
+    EXPECT_EQ(document.Doc().m_entries[1].mile, 500);
+    EXPECT_FALSE(Modified());
     grid.CancelRow();
     EXPECT_EQ(Text(1, kGridMile), "5.00");
     EXPECT_FALSE(grid.StoreRow());
@@ -253,15 +258,15 @@ TEST_F(EntryGridTest, EditsStayInTheRowBufferUntilTheRowIsLeftOrDropped) {
     // Typing into another row stores the one being edited first.
     Type(1, kGridMile, "7");
     Type(0, kGridValue, "30");
-    EXPECT_EQ(session.Doc().m_entries[1].mile, 700);
-    EXPECT_TRUE(session.IsModified());
+    EXPECT_EQ(document.Doc().m_entries[1].mile, 700);
+    EXPECT_TRUE(Modified());
 }
 
 TEST_F(EntryGridTest, AStoredRowIsSortedIntoPlace) {
     Load("speed 0 24\nknown 5\nend 9\n");
     Type(2, kGridMile, "1");
     ASSERT_TRUE(grid.StoreRow());
-    const CRsEntryArray& entries = session.Doc().m_entries;
+    const CRsEntryArray& entries = document.Doc().m_entries;
     EXPECT_EQ(entries[1].action, kEnd);
     EXPECT_EQ(entries[1].mile, 100);
     EXPECT_EQ(entries[2].action, kKnown);
@@ -291,15 +296,15 @@ TEST_F(EntryGridTest, MoveButtonsOnlyReorderEntriesThatShareAPlace) {
 
     EXPECT_FALSE(grid.MoveRow(1, -1)); // would move entry 1 above entry 0
     EXPECT_FALSE(grid.MoveRow(2, +1)); // would move the note past the known
-    EXPECT_FALSE(session.IsModified());
+    EXPECT_FALSE(Modified());
     EXPECT_EQ(grid.MoveRow(2, -1), 1);
-    EXPECT_EQ(session.Doc().m_entries[1].note, "b");
-    EXPECT_EQ(session.Doc().m_entries[2].note, "a");
-    EXPECT_TRUE(session.IsModified());
-    session.Doc().m_entries.SortAndLink(); // the order survives later sorts
-    EXPECT_EQ(session.Doc().m_entries[1].note, "b");
+    EXPECT_EQ(document.Doc().m_entries[1].note, "b");
+    EXPECT_EQ(document.Doc().m_entries[2].note, "a");
+    EXPECT_TRUE(Modified());
+    Reload([](CRsDoc& doc) { doc.m_entries.SortAndLink(); }); // the order survives later sorts
+    EXPECT_EQ(document.Doc().m_entries[1].note, "b");
     EXPECT_EQ(grid.MoveRow(1, +1), 2);
-    EXPECT_EQ(session.Doc().m_entries[1].note, "a");
+    EXPECT_EQ(document.Doc().m_entries[1].note, "a");
 }
 
 TEST_F(EntryGridTest, DeletingBlocksOfRowsSparesTheFirstRowAndKeepsTheCurrentRow) {
@@ -307,19 +312,19 @@ TEST_F(EntryGridTest, DeletingBlocksOfRowsSparesTheFirstRowAndKeepsTheCurrentRow
     const auto deleted = grid.DeleteRows({{0, 1}, {3, 3}}, 2);
     ASSERT_TRUE(deleted);
     EXPECT_EQ(*deleted, 2);
-    const CRsEntryArray& entries = session.Doc().m_entries;
+    const CRsEntryArray& entries = document.Doc().m_entries;
     ASSERT_EQ(entries.GetSize(), 4u);
     EXPECT_EQ(entries[0].action, kSpeed);
     EXPECT_EQ(entries[1].mile, 200);
     EXPECT_EQ(entries[2].mile, 400);
-    EXPECT_TRUE(session.IsModified());
+    EXPECT_TRUE(Modified());
 
     // Deleting up to the end puts the current row on the append row;
     // the append row itself is not an entry.
     const auto tail = grid.DeleteRows({{2, 9}}, 3);
     ASSERT_TRUE(tail);
     EXPECT_EQ(*tail, 2);
-    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_EQ(document.Doc().m_entries.GetSize(), 2u);
     EXPECT_FALSE(grid.DeleteRows({{2, 2}}, 2));
 }
 
@@ -330,7 +335,7 @@ TEST_F(EntryGridTest, DeletingKeepsTheEditsOfARowThatStays) {
     ASSERT_EQ(grid.EditedRow(), 2);
     EXPECT_EQ(Text(2, kGridMile), "3.50");
     grid.StoreRow();
-    EXPECT_EQ(session.Doc().m_entries[2].mile, 350);
+    EXPECT_EQ(document.Doc().m_entries[2].mile, 350);
 
     Type(2, kGridMile, "9");
     grid.DeleteRows({{2, 2}}, 2);
@@ -338,7 +343,7 @@ TEST_F(EntryGridTest, DeletingKeepsTheEditsOfARowThatStays) {
 }
 
 TEST_F(EntryGridTest, AnEmptyRouteShowsOnlyTheAppendRowAndTakesAFirstEntry) {
-    session.Doc().DeleteContents(); // a file of zero bytes
+    Reload([](CRsDoc& doc) { doc.DeleteContents(); }); // a file of zero bytes
     EXPECT_EQ(grid.RowCount(), 1);
     for (int column = kGridLoop; column < kGridColumnCount; ++column)
         (void)grid.Cell(0, column);
@@ -349,8 +354,8 @@ TEST_F(EntryGridTest, AnEmptyRouteShowsOnlyTheAppendRowAndTakesAFirstEntry) {
     EXPECT_FALSE(grid.DeleteRows({{0, 5}}, 0));
     Type(0, kGridValue, "20");
     ASSERT_TRUE(grid.StoreRow());
-    ASSERT_EQ(session.Doc().m_entries.GetSize(), 1u);
-    EXPECT_EQ(session.Doc().m_entries[0].speed, 20);
+    ASSERT_EQ(document.Doc().m_entries.GetSize(), 1u);
+    EXPECT_EQ(document.Doc().m_entries[0].speed, 20);
     EXPECT_EQ(grid.RowCount(), 2);
 }
 

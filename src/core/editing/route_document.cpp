@@ -1,0 +1,202 @@
+#include "editing/route_document.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vr {
+
+bool SameTypedEntry(const CRsEntry& a, const CRsEntry& b) {
+    return a.action == b.action && a.loop == b.loop && a.mile == b.mile && a.resetTo == b.resetTo &&
+           a.minutes == b.minutes && a.zoneEnd == b.zoneEnd &&
+           (a.action != kSpeed || a.speed == b.speed) && a.note == b.note;
+}
+
+bool SameTypedEntries(const CRsEntryArray& a, const CRsEntryArray& b) {
+    return a.GetSize() == b.GetSize() && std::equal(a.begin(), a.end(), b.begin(), SameTypedEntry);
+}
+
+ChangedRows CompareEntries(const CRsEntryArray& before, const CRsEntryArray& after) {
+    const std::size_t oldSize = before.GetSize();
+    const std::size_t newSize = after.GetSize();
+    const std::size_t shorter = std::min(oldSize, newSize);
+    std::size_t head = 0;
+    while (head < shorter && SameTypedEntry(before[head], after[head]))
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head &&
+           SameTypedEntry(before[oldSize - 1 - tail], after[newSize - 1 - tail]))
+        ++tail;
+    return {head, oldSize - head - tail, newSize - head - tail};
+}
+
+RouteDocument::RouteDocument(const CRsSettings& settings) : m_settings(settings) {
+    m_history.Reset(ContentNow());
+    Recalculate();
+}
+
+void RouteDocument::AddObserver(DocumentObserver* observer) {
+    m_observers.push_back(observer);
+}
+
+void RouteDocument::RemoveObserver(DocumentObserver* observer) {
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer),
+                      m_observers.end());
+}
+
+DocumentContent RouteDocument::ContentNow() const {
+    const CRsDoc& doc = m_session.Doc();
+    return {doc.m_entries, doc.m_title1,  doc.m_title2,
+            doc.m_title3,  doc.m_keyTime, SetupSettings::Of(m_settings)};
+}
+
+void RouteDocument::Restore(const DocumentContent& content) {
+    CRsDoc& doc = m_session.Doc();
+    doc.m_entries = content.entries;
+    doc.m_title1 = content.title1;
+    doc.m_title2 = content.title2;
+    doc.m_title3 = content.title3;
+    doc.m_keyTime = content.keyTime;
+    content.setup.ApplyTo(m_settings);
+}
+
+void RouteDocument::Recalculate() {
+    m_recalc = vr::Recalculate(m_session.Doc(), m_settings);
+    ++m_recalcCount;
+}
+
+void RouteDocument::Finish(DocumentChange change, bool recalculate) {
+    if (recalculate) {
+        Recalculate();
+        change.flags |= DocumentChange::kRecalculated;
+    }
+    const bool modified = m_history.IsModified();
+    if (modified != m_session.IsModified()) {
+        m_session.SetModifiedFlag(modified);
+        change.flags |= DocumentChange::kModified;
+    }
+    // An observer may add or remove observers while it is told.
+    const std::vector<DocumentObserver*> observers = m_observers;
+    for (DocumentObserver* observer : observers)
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+            observer->DocumentChanged(change);
+}
+
+void RouteDocument::StartHistory(DocumentChange change) {
+    ++m_generation;
+    m_history.Reset(ContentNow());
+    m_current.reset();
+    change.flags |= DocumentChange::kReplaced | DocumentChange::kEntries | DocumentChange::kSetup |
+                    DocumentChange::kFileName | DocumentChange::kModified |
+                    DocumentChange::kHistory | DocumentChange::kCurrentEntry;
+    Finish(change, true);
+}
+
+void RouteDocument::New() {
+    const std::size_t before = m_session.Doc().m_entries.GetSize();
+    m_session.New();
+    StartHistory(DocumentChange::Of(0, {0, before, m_session.Doc().m_entries.GetSize()}));
+}
+
+DocumentSession::OpenResult RouteDocument::Open(const std::string& path) {
+    const std::size_t before = m_session.Doc().m_entries.GetSize();
+    DocumentSession::OpenResult result = m_session.Open(path);
+    if (result.ok)
+        StartHistory(DocumentChange::Of(0, {0, before, m_session.Doc().m_entries.GetSize()}));
+    return result;
+}
+
+void RouteDocument::Load(CRsDoc doc) {
+    const std::size_t before = m_session.Doc().m_entries.GetSize();
+    m_session.Doc() = std::move(doc);
+    m_session.SetModifiedFlag(false);
+    StartHistory(DocumentChange::Of(0, {0, before, m_session.Doc().m_entries.GetSize()}));
+}
+
+std::vector<std::string> RouteDocument::Saved(const std::string& path) {
+    const CRsEntryArray before = m_session.Doc().m_entries;
+    const bool wasModified = m_session.IsModified();
+    std::vector<std::string> messages = m_session.Saved(path);
+    // The flag follows the history, and the observers hear when it changes.
+    m_session.SetModifiedFlag(wasModified);
+    DocumentChange change = DocumentChange::Of(DocumentChange::kFileName);
+    change.rows = CompareEntries(before, m_session.Doc().m_entries);
+    if (!change.rows.Empty())
+        change.flags |= DocumentChange::kEntries;
+    m_history.ReplaceCurrent(ContentNow());
+    m_history.MarkClean();
+    Finish(change, !change.rows.Empty());
+    return messages;
+}
+
+bool RouteDocument::EditEntries(const std::string& label, std::size_t row,
+                                const std::function<void(CRsEntryArray&)>& edit) {
+    CRsEntryArray& entries = m_session.Doc().m_entries;
+    edit(entries);
+    const ChangedRows rows = CompareEntries(m_history.Current().entries, entries);
+    if (rows.Empty())
+        return false;
+    m_history.Push(label, row, ContentNow());
+    Finish(DocumentChange::Of(DocumentChange::kEntries | DocumentChange::kHistory, rows), true);
+    return true;
+}
+
+bool RouteDocument::ApplySetup(const DocumentSession::SetupValues& values,
+                               const SetupSettings& setup) {
+    const bool routeChanged = m_session.ApplySetup(values);
+    const bool settingsChanged = !(SetupSettings::Of(m_settings) == setup);
+    if (!routeChanged && !settingsChanged)
+        return false;
+    setup.ApplyTo(m_settings);
+    m_history.Push("Setup", m_current ? m_current->entryIndex : 0, ContentNow());
+    Finish(DocumentChange::Of(DocumentChange::kSetup | DocumentChange::kHistory), true);
+    return true;
+}
+
+bool RouteDocument::Step(bool undo) {
+    if (undo ? !m_history.CanUndo() : !m_history.CanRedo())
+        return false;
+    const DocumentContent before = ContentNow();
+    const std::size_t row = undo ? m_history.Undo() : m_history.Redo();
+    const DocumentContent& after = m_history.Current();
+    DocumentChange change = DocumentChange::Of(DocumentChange::kHistory);
+    change.rows = CompareEntries(before.entries, after.entries);
+    if (!change.rows.Empty())
+        change.flags |= DocumentChange::kEntries;
+    if (before.title1 != after.title1 || before.title2 != after.title2 ||
+        before.title3 != after.title3 || before.keyTime != after.keyTime ||
+        !(before.setup == after.setup))
+        change.flags |= DocumentChange::kSetup;
+    Restore(after);
+    change.focusRow = row;
+    Finish(change, true);
+    return true;
+}
+
+bool RouteDocument::Undo() {
+    return Step(true);
+}
+
+bool RouteDocument::Redo() {
+    return Step(false);
+}
+
+void RouteDocument::UseSettings(const CRsSettings& settings) {
+    const bool setupChanged = !(SetupSettings::Of(settings) == SetupSettings::Of(m_settings));
+    m_settings = settings;
+    if (!setupChanged)
+        return;
+    // Not an edit: the states of the history take the settings as they are now.
+    DocumentContent content = m_history.Current();
+    content.setup = SetupSettings::Of(settings);
+    m_history.ReplaceCurrent(std::move(content));
+    Finish(DocumentChange::Of(DocumentChange::kSetup), true);
+}
+
+void RouteDocument::SetCurrentEntry(std::optional<CurrentEntry> entry) {
+    if (entry == m_current)
+        return;
+    m_current = entry;
+    Finish(DocumentChange::Of(DocumentChange::kCurrentEntry), false);
+}
+
+} // namespace vr

@@ -1,0 +1,232 @@
+#include "editing/route_document.h"
+
+#include "editing/entry_grid.h"
+#include "test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vr {
+namespace {
+
+// Keeps every change the document announced.
+struct Recorder : DocumentObserver {
+    void DocumentChanged(const DocumentChange& change) override { changes.push_back(change); }
+    std::vector<DocumentChange> changes;
+};
+
+class RouteDocumentTest : public ::testing::Test {
+protected:
+    RouteDocumentTest() {
+        document.Load(test::DocFromText(test::ReadFile(test::Sample("practice_loop.rs"))));
+        document.AddObserver(&recorder);
+    }
+    ~RouteDocumentTest() override { document.RemoveObserver(&recorder); }
+
+    void Type(int row, int column, const std::string& text) {
+        ASSERT_TRUE(grid.StoreCell(row, column, text).accepted) << text;
+    }
+    bool Modified() const { return document.Session().IsModified(); }
+
+    RouteDocument document;
+    EntryGrid grid{document};
+    Recorder recorder;
+};
+
+TEST(CompareEntriesTest, FindsTheRowsBetweenTheEqualHeadAndTail) {
+    const auto list = [](std::initializer_list<int> miles) {
+        CRsEntryArray entries;
+        for (int mile : miles) {
+            CRsEntry entry;
+            entry.mile = mile;
+            entries.Add(entry);
+        }
+        return entries;
+    };
+    struct Case {
+        CRsEntryArray before, after;
+        ChangedRows rows;
+    };
+    const Case cases[] = {
+        {list({1, 2, 3}), list({1, 2, 3}), {3, 0, 0}},
+        {list({1, 2, 3}), list({1, 9, 3}), {1, 1, 1}},
+        {list({1, 2, 3}), list({1, 2, 3, 4}), {3, 0, 1}},
+        {list({1, 2, 3, 4, 5}), list({1, 4, 5}), {1, 2, 0}},
+        {list({1, 2, 2, 3}), list({1, 2, 3}), {2, 1, 0}}, // a repeated row: the later one goes
+        {list({}), list({7}), {0, 0, 1}},
+        {list({1, 2}), list({2, 1}), {0, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        const ChangedRows rows = CompareEntries(c.before, c.after);
+        EXPECT_EQ(rows, c.rows) << c.before.GetSize() << " -> " << c.after.GetSize();
+    }
+}
+
+// Every kind of edit, undone and redone: at each state the file the
+// document would write and its modified flag are those it had there.
+TEST_F(RouteDocumentTest, UndoAndRedoReturnEveryKindOfChangeWithItsFileAndFlag) {
+    struct Step {
+        const char* undoText;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"Add row 9",
+         [&] {
+             const int row = grid.AppendRow();
+             Type(row, kGridAction, "Gas Stop");
+             Type(row, kGridMile, "10");
+             ASSERT_TRUE(grid.StoreRow());
+         }},
+        {"Change row 1",
+         [&] {
+             Type(0, kGridValue, "24");
+             ASSERT_TRUE(grid.StoreRow());
+         }},
+        {"Delete 2 rows",
+         [&] {
+             ASSERT_TRUE(grid.DeleteRows({{2, 3}}, 2));
+         }},
+        {"Setup",
+         [&] {
+             ASSERT_TRUE(document.ApplySetup({"Practice Loop", "Sunday", "", 7 * 60 + 15},
+                                             SetupSettings::Of(document.Settings())));
+         }},
+        {"Move row 5 down",
+         [&] {
+             ASSERT_EQ(grid.MoveRow(4, +1), 5); // the known and the gas stop, both at 10.00
+         }},
+        {"Setup", // the settings alone: the file stays as it is
+         [&] {
+             SetupSettings zone = SetupSettings::Of(document.Settings());
+             zone.rsfz = 1;
+             ASSERT_TRUE(document.ApplySetup(document.Session().CurrentSetup(), zone));
+         }},
+    };
+    std::vector<std::string> files = {document.SaveBytes()};
+    std::vector<bool> flags = {Modified()};
+    std::vector<std::int32_t> zones = {document.Settings().rsfz};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].change();
+        EXPECT_EQ(document.UndoLabel(), steps[i].undoText);
+        files.push_back(document.SaveBytes());
+        flags.push_back(Modified());
+        zones.push_back(document.Settings().rsfz);
+        if (i == 2) { // saved here: the clean mark moves along
+            document.Saved("/saved/practice_loop.rs");
+            flags.back() = false;
+        }
+    }
+    EXPECT_EQ(flags, (std::vector<bool>{false, true, true, false, true, true, true}));
+    EXPECT_EQ(files[5], files[6]) << "a settings-only Setup changes no byte of the file";
+    // Against the file saved at state 3, every other state is a change.
+    flags = {true, true, true, false, true, true, true};
+
+    for (std::size_t i = steps.size(); i > 0; --i) {
+        ASSERT_TRUE(document.Undo());
+        EXPECT_EQ(document.SaveBytes(), files[i - 1]) << "undo to state " << i - 1;
+        EXPECT_EQ(Modified(), flags[i - 1]) << "undo to state " << i - 1;
+        EXPECT_EQ(document.Settings().rsfz, zones[i - 1]);
+    }
+    EXPECT_FALSE(document.CanUndo());
+    for (std::size_t i = 1; i <= steps.size(); ++i) {
+        ASSERT_TRUE(document.Redo());
+        EXPECT_EQ(document.SaveBytes(), files[i]) << "redo to state " << i;
+        EXPECT_EQ(Modified(), flags[i]) << "redo to state " << i;
+    }
+    EXPECT_FALSE(document.Redo());
+}
+
+TEST_F(RouteDocumentTest, OneStoredRowIsOneCalculationAndOneNotice) {
+    const std::uint64_t before = document.RecalculationCount();
+    Type(3, kGridValue, "3");
+    EXPECT_TRUE(recorder.changes.empty()) << "the row buffer is not the document";
+    ASSERT_TRUE(grid.StoreRow());
+    EXPECT_EQ(document.RecalculationCount(), before + 1);
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    const DocumentChange& change = recorder.changes.front();
+    EXPECT_TRUE(change.Has(DocumentChange::kEntries));
+    EXPECT_TRUE(change.Has(DocumentChange::kRecalculated));
+    EXPECT_TRUE(change.Has(DocumentChange::kModified));
+    EXPECT_FALSE(change.Has(DocumentChange::kReplaced));
+    EXPECT_EQ(change.rows, (ChangedRows{3, 1, 1}));
+
+    // Storing a row unchanged is no change at all.
+    Type(3, kGridValue, "3");
+    EXPECT_FALSE(grid.StoreRow());
+    EXPECT_EQ(recorder.changes.size(), 1u);
+    EXPECT_EQ(document.RecalculationCount(), before + 1);
+}
+
+TEST_F(RouteDocumentTest, UndoFindsTheRowItTouchedAndTellsTheRowsItChanged) {
+    ASSERT_TRUE(grid.DeleteRows({{1, 7}}, 1)); // everything but the fixed first row
+    EXPECT_EQ(document.Doc().m_entries.GetSize(), 1u);
+    recorder.changes.clear();
+    ASSERT_TRUE(document.Undo());
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    EXPECT_EQ(recorder.changes[0].focusRow, std::optional<std::size_t>(1));
+    EXPECT_EQ(recorder.changes[0].rows, (ChangedRows{1, 0, 7}));
+    EXPECT_EQ(document.RedoLabel(), "Delete 7 rows");
+    EXPECT_EQ(document.SaveBytes(), test::ReadFile(test::Sample("practice_loop.rs")));
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(RouteDocumentTest, NewAndOpenStartAFreshHistoryAndAFailedOpenKeepsIt) {
+    Type(0, kGridValue, "25");
+    ASSERT_TRUE(grid.StoreRow());
+    const std::uint64_t generation = document.Generation();
+    EXPECT_FALSE(document.Open("/no/such/folder/route.rs").ok);
+    EXPECT_TRUE(document.CanUndo());
+    EXPECT_EQ(document.Generation(), generation);
+
+    recorder.changes.clear();
+    document.New();
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(Modified());
+    EXPECT_GT(document.Generation(), generation);
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    EXPECT_TRUE(recorder.changes[0].Has(DocumentChange::kReplaced));
+    EXPECT_EQ(recorder.changes[0].rows, (ChangedRows{0, 8, 1}));
+}
+
+TEST(DocumentHistoryTest, KeepsItsStepsWithinTheBudgetAndForgetsALostSavedState) {
+    DocumentHistory history;
+    DocumentContent content;
+    history.Reset(content);
+    for (int i = 0; i < 300; ++i) {
+        content.keyTime = i + 1;
+        history.Push("step", 0, content);
+    }
+    EXPECT_EQ(history.StateCount(), DocumentHistory::kMaxSteps + 1);
+    EXPECT_TRUE(history.IsModified());
+    while (history.CanUndo())
+        history.Undo();
+    EXPECT_TRUE(history.IsModified()) << "the saved state was dropped";
+
+    // A large route keeps fewer states, but always the one before.
+    DocumentContent large;
+    for (int i = 0; i < 600'000; ++i)
+        large.entries.Add(CRsEntry{});
+    history.Reset(large);
+    history.Push("one", 0, large);
+    history.Push("two", 0, large);
+    EXPECT_EQ(history.StateCount(), 2u);
+    EXPECT_EQ(history.UndoLabel(), "two");
+
+    // A step after undoing drops the redo branch and, with it, the saved state.
+    history.Reset(content);
+    content.keyTime = 1;
+    history.Push("a", 0, content);
+    history.MarkClean();
+    history.Undo();
+    content.keyTime = 2;
+    history.Push("b", 0, content);
+    EXPECT_FALSE(history.CanRedo());
+    history.Undo();
+    EXPECT_TRUE(history.IsModified());
+}
+
+} // namespace
+} // namespace vr
