@@ -8,7 +8,6 @@
 #include "gui/entry/rs_form.h"
 #include "gui/main_frame/main_frame.h"
 #include "gui/shell/prompts.h"
-#include "gui/shell/rs_messages.h"
 #include "settings/settings_table.h"
 
 #include <QAction>
@@ -60,24 +59,6 @@ void WhenDialogOpens(std::function<void(QDialog*)> work) {
     });
 }
 
-// Counts the notifications a stand-in window of a group receives.
-class Listener : public QObject {
-public:
-    bool event(QEvent* event) override {
-        if (event->type() != RsMessageEvent::kType)
-            return QObject::event(event);
-        auto* message = static_cast<RsMessageEvent*>(event);
-        received.push_back({message->Message(), message->WParam(), message->LParam()});
-        return true;
-    }
-    struct Got {
-        int message;
-        std::intptr_t wParam;
-        std::intptr_t lParam;
-    };
-    std::vector<Got> received;
-};
-
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -92,7 +73,6 @@ private slots:
     void aFailedSaveKeepsTheFileAndTheRoute();
     void aPartlyReadFileIsNotSilentlyReplaced();
     void aFailedOpenKeepsTheRoute();
-    void notificationsReachTheirGroupsInOrder();
     void placementAndSettingsRoundTripThroughTheStore();
     void aSecondStartHandsOverItsFile();
     void aCharacterOutsideLatin1IsRefused();
@@ -152,7 +132,7 @@ void MainWindowTest::aRouteTypedCellByCellSavesLikeTheSampleWrittenByHand() {
     Prompts::SetNextFileName(path);
     Action(gui.Main(), "actionSave")->trigger(); // never saved: Save asks for a name
     QCOMPARE(GuiFixture::ReadAll(path), GuiFixture::ReadAll(Sample("practice_loop.rs")));
-    QVERIFY(!gui.App().Context().session.IsModified());
+    QVERIFY(!gui.App().Context().document.Session().IsModified());
     QCOMPARE(gui.Main()->windowTitle(), QStringLiteral("typed.rs[*] - Route Sheet Data Entry"));
     QVERIFY(Prompts::NothingQueued());
 }
@@ -169,12 +149,12 @@ void MainWindowTest::refusedValuesWarnAndStayInTheirCell() {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("0"));
-    QCOMPARE(gui.App().Context().session.Doc().m_entries[0].speed, 20);
+    QCOMPARE(gui.App().Context().document.Doc().m_entries[0].speed, 20);
 
     // Mended, it is taken.
     editor->setText(QStringLiteral("22"));
     GuiFixture::PressKey(Qt::Key_Return);
-    QCOMPARE(gui.App().Context().session.Doc().m_entries[0].speed, 22);
+    QCOMPARE(gui.App().Context().document.Doc().m_entries[0].speed, 22);
     QCOMPARE(gui.Grid()->currentIndex().row(), 1);
 
     // A mile of 1000 on a stored row.
@@ -184,7 +164,7 @@ void MainWindowTest::refusedValuesWarnAndStayInTheirCell() {
     QCOMPARE(Prompts::Shown().front(), kDistanceWarning);
     // Escape drops the cell, a second Escape the row's edits.
     GuiFixture::PressKey(Qt::Key_Escape);
-    QCOMPARE(gui.App().Context().session.Doc().m_entries[3].mile, 500);
+    QCOMPARE(gui.App().Context().document.Doc().m_entries[3].mile, 500);
 }
 
 void MainWindowTest::rowsMoveAndDelete() {
@@ -201,7 +181,7 @@ void MainWindowTest::rowsMoveAndDelete() {
     QVERIFY(!down->isEnabled());
     up->click();
     GuiFixture::Settle();
-    const CRsEntryArray& entries = gui.App().Context().session.Doc().m_entries;
+    const CRsEntryArray& entries = gui.App().Context().document.Doc().m_entries;
     QCOMPARE(QString::fromStdString(entries[1].note), QStringLiteral("b"));
     QCOMPARE(grid->currentIndex().row(), 1);
     QVERIFY(!up->isEnabled());
@@ -223,7 +203,7 @@ void MainWindowTest::rowsMoveAndDelete() {
     QCOMPARE(entries[0].action, kSpeed);
     QCOMPARE(entries[3].action, kEnd);
     QCOMPARE(gui.Field("endMileage"), QStringLiteral("3.00"));
-    QVERIFY(gui.App().Context().session.IsModified());
+    QVERIFY(gui.App().Context().document.Session().IsModified());
 }
 
 void MainWindowTest::setupAcceptsAndRefusesKeyTimes() {
@@ -247,15 +227,15 @@ void MainWindowTest::setupAcceptsAndRefusesKeyTimes() {
     GuiFixture::Settle();
     QVERIFY(checkedDisabled);
     QCOMPARE(Prompts::Shown(), QStringList{QStringLiteral("keytime problem\n'24:00'")});
-    QCOMPARE(gui.App().Context().session.Doc().m_keyTime, 425);
+    QCOMPARE(gui.App().Context().document.Doc().m_keyTime, 425);
     QCOMPARE(gui.Field("keyTime"), QStringLiteral(" 7:05"));
-    QVERIFY(gui.App().Context().session.IsModified());
+    QVERIFY(gui.App().Context().document.Session().IsModified());
     CRsSettings stored;
     stored.Load(gui.Store());
     QCOMPARE(stored.TimeOnLeft, 1);
 
     // A refused distance, then Cancel: neither document nor settings change.
-    gui.App().Context().session.SetModifiedFlag(false);
+    const std::string undoBefore = gui.App().Context().document.UndoLabel();
     WhenDialogOpens([](QDialog* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("keyTime"))->setText(QStringLiteral("6:00"));
         dialog->findChild<QCheckBox*>(QStringLiteral("showSpeeds"))->setChecked(false);
@@ -267,17 +247,17 @@ void MainWindowTest::setupAcceptsAndRefusesKeyTimes() {
     Action(gui.Main(), "actionSetup")->trigger();
     GuiFixture::Settle();
     QCOMPARE(Prompts::Shown().back(), QStringLiteral("Please enter a number between 0.01 and 10."));
-    QCOMPARE(gui.App().Context().session.Doc().m_keyTime, 425);
+    QCOMPARE(gui.App().Context().document.Doc().m_keyTime, 425);
     stored.Load(gui.Store());
     QCOMPARE(stored.ShowSpeeds, 1);
-    QVERIFY(!gui.App().Context().session.IsModified());
+    QCOMPARE(gui.App().Context().document.UndoLabel(), undoBefore);
 }
 
 void MainWindowTest::newAndOpenAskToSaveAModifiedRoute() {
     GuiFixture gui;
     QVERIFY(gui.Start(Sample("practice_loop.rs")));
     gui.TypeInCell(0, kGridValue, QStringLiteral("25"), Qt::Key_Return);
-    DocumentSession& session = gui.App().Context().session;
+    const DocumentSession& session = gui.App().Context().document.Session();
     QVERIFY(session.IsModified());
 
     Prompts::Shown().clear();
@@ -340,13 +320,13 @@ void MainWindowTest::aFailedSaveKeepsTheFileAndTheRoute() {
                  .entryList(QDir::Files | QDir::Hidden)
                  .filter(QStringLiteral("route")),
              QStringList{QStringLiteral("route.rs")}); // no temporary file left
-    QVERIFY(gui.App().Context().session.IsModified());
-    QCOMPARE(gui.App().Context().session.Doc().m_entries[0].speed, 30);
+    QVERIFY(gui.App().Context().document.Session().IsModified());
+    QCOMPARE(gui.App().Context().document.Doc().m_entries[0].speed, 30);
 
     // With room again, the same route saves.
     Action(gui.Main(), "actionSave")->trigger();
     QVERIFY(GuiFixture::ReadAll(path).contains(QStringLiteral("speed   0.00  30")));
-    QVERIFY(!gui.App().Context().session.IsModified());
+    QVERIFY(!gui.App().Context().document.Session().IsModified());
 }
 
 void MainWindowTest::aPartlyReadFileIsNotSilentlyReplaced() {
@@ -377,7 +357,7 @@ void MainWindowTest::aFailedOpenKeepsTheRoute() {
     QVERIFY(!gui.App().Commands()->Open(gui.Path(QStringLiteral("missing.rs"))));
     QCOMPARE(Prompts::Shown().size(), 2);
     QVERIFY(Prompts::Shown().back().startsWith(QStringLiteral("Cannot open")));
-    DocumentSession& session = gui.App().Context().session;
+    const DocumentSession& session = gui.App().Context().document.Session();
     QCOMPARE(session.Doc().m_entries[0].speed, 25);
     QVERIFY(session.IsModified());
     QCOMPARE(session.GetDisplayTitle(), std::string("practice_loop.rs"));
@@ -385,54 +365,6 @@ void MainWindowTest::aFailedOpenKeepsTheRoute() {
     // A start on a file that cannot be opened ends the program.
     GuiFixture other;
     QVERIFY(!other.Start(gui.Path(QStringLiteral("missing.rs"))));
-}
-
-void MainWindowTest::notificationsReachTheirGroupsInOrder() {
-    GuiFixture gui;
-    QVERIFY(gui.Start(Sample("practice_loop.rs")));
-    Listener routeSheetView;
-    Listener rollChartView;
-    Listener dataView;
-    WindowDirectory& directory = gui.App().Context().directory;
-    directory.Register(kGroupRouteSheetView, &routeSheetView);
-    directory.Register(kGroupDataViews, &routeSheetView);
-    directory.Register(kGroupRollChartView, &rollChartView);
-    directory.Register(kGroupDataViews, &dataView);
-
-    EntryGridView* grid = gui.Grid();
-    grid->setCurrentIndex(grid->model()->index(4, EntryGridModel::ViewColumn(kGridMile)));
-    GuiFixture::Settle();
-    QVERIFY(!dataView.received.empty());
-    QCOMPARE(dataView.received.back().message, int(WM_RS_CURROW));
-    QCOMPARE(dataView.received.back().wParam, std::intptr_t{4});
-    QCOMPARE(dataView.received.back().lParam, std::intptr_t{600}); // the speed at 6.00
-
-    routeSheetView.received.clear();
-    rollChartView.received.clear();
-    gui.TypeInCell(4, kGridValue, QStringLiteral("32"), Qt::Key_Return);
-    // Leaving the row stores it and the grid announces the new current row;
-    // the form recalculates and only then has both views rebuild, once.
-    QCOMPARE(rollChartView.received.size(), std::size_t{1});
-    QCOMPARE(rollChartView.received.front().message, int(WM_RS_RECALC));
-    std::vector<int> order;
-    for (const Listener::Got& got : routeSheetView.received)
-        order.push_back(got.message);
-    const std::vector<int> expected = {WM_RS_CURROW, WM_RS_CURROW, WM_RS_RECALC};
-    QVERIFY(order == expected);
-    QCOMPARE(routeSheetView.received[1].wParam, std::intptr_t{5});
-    QCOMPARE(gui.App().Context().session.Doc().m_entries[4].speed, 32);
-
-    // A dead window receives nothing, and its place is taken.
-    {
-        Listener gone;
-        directory.Register(kGroupRollChartView, &gone);
-    }
-    QCOMPARE(directory.LiveCount(kGroupRollChartView), 1);
-    QCOMPARE(directory.Send(kGroupRouteSheetFrame, WM_RS_REFRESH), std::intptr_t{0});
-    QCOMPARE(directory.Send(kGroupMainFrameNew, WM_RS_PLACED), std::intptr_t{1});
-    directory.Unregister(&routeSheetView);
-    directory.Unregister(&rollChartView);
-    directory.Unregister(&dataView);
 }
 
 void MainWindowTest::placementAndSettingsRoundTripThroughTheStore() {
@@ -451,7 +383,7 @@ void MainWindowTest::placementAndSettingsRoundTripThroughTheStore() {
     QVERIFY(gui.Start());
     QCOMPARE(gui.Main()->pos(), QPoint(123, 45));
     QCOMPARE(gui.Main()->size(), QSize(640, 700));
-    QCOMPARE(gui.App().Context().settings.Tb3buttons, 1);
+    QCOMPARE(gui.App().Context().document.Settings().Tb3buttons, 1);
     QVERIFY(Action(gui.Main(), "actionTaskbarButtons")->isChecked());
 
     // Saved far off every screen, the window comes back onto one.
@@ -464,16 +396,15 @@ void MainWindowTest::placementAndSettingsRoundTripThroughTheStore() {
 void MainWindowTest::aSecondStartHandsOverItsFile() {
     GuiFixture gui;
     QVERIFY(gui.Start());
-    const QString name =
-        QStringLiteral("vavorazer-test-%1").arg(QCoreApplication::applicationPid());
+    const QString name = gui.Path(QStringLiteral("hand-over.socket"));
     QVERIFY(gui.App().ListenForOtherStarts(name));
     bool handed = false;
     std::thread second(
         [&] { handed = SingleInstance::HandOver(name, Sample("spring_trail_run.rs"), 5000); });
-    QTRY_COMPARE(gui.App().Context().session.Doc().m_title1, std::string("Spring Trail Run"));
+    QTRY_COMPARE(gui.App().Context().document.Doc().m_title1, std::string("Spring Trail Run"));
     second.join();
     QVERIFY(handed);
-    QVERIFY(!SingleInstance::HandOver(QStringLiteral("nobody-listens-here"),
+    QVERIFY(!SingleInstance::HandOver(gui.Path(QStringLiteral("nobody-listens-here")),
                                       Sample("practice_loop.rs"), 200));
 }
 
@@ -488,7 +419,7 @@ void MainWindowTest::aCharacterOutsideLatin1IsRefused() {
     QVERIFY(!gui.Grid()->model()->setData(note, QStringLiteral("Caf\u00e9 \u20ac5"), Qt::EditRole));
     QVERIFY(gui.Grid()->model()->setData(note, QStringLiteral("Caf\u00e9"), Qt::EditRole));
     GuiFixture::PressKey(Qt::Key_Down);
-    QCOMPARE(gui.App().Context().session.Doc().m_entries[2].note, std::string("Caf\xe9"));
+    QCOMPARE(gui.App().Context().document.Doc().m_entries[2].note, std::string("Caf\xe9"));
 }
 
 void MainWindowTest::theFirstOpenStartsInTheSamplesFolderOnce() {

@@ -93,6 +93,15 @@ const char* EntryGrid::HeaderText(int column) {
     }
 }
 
+CurrentRowInfo EntryGrid::SetCurrentRow(int row) {
+    const CurrentRowInfo info = CurrentRow(row);
+    if (info.storedEntry)
+        m_document.SetCurrentEntry(CurrentEntry{info.entryIndex, info.routeMile});
+    else
+        m_document.SetCurrentEntry(std::nullopt);
+    return info;
+}
+
 bool EntryGrid::AllowsLoopEdit() const {
     // Asked for every Loop cell painted.
     return SpansSeveralLoops(Entries());

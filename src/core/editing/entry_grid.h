@@ -76,6 +76,11 @@ public:
     // (Mile, Right: the value of a stored row); at the edge it stays where it was.
     int StepColumn(int row, int fromColumn, int column) const;
     CurrentRowInfo CurrentRow(int row) const;
+    // The grid stands on row now: the document hears which entry that is
+    // (for the windows that follow it). Returns the row's place.
+    CurrentRowInfo SetCurrentRow(int row);
+    // Whether the Loop column can be edited: the route has a second loop.
+    bool AllowsLoopEdit() const;
 
     // The check of a typed value; the value is not stored.
     CellCheck CheckCell(int row, int column, std::string_view text) const;
@@ -114,7 +119,6 @@ private:
     // The entry a row shows: the row buffer while the row is edited.
     CRsEntry RowEntry(int row) const;
     void BeginEdit(int row);
-    bool AllowsLoopEdit() const;
     // Row 0 of a route that has entries: always Loop 1, Mile 0.00, Speed.
     bool IsFixedRow(int row) const;
     std::int32_t ActionOfRow(int row) const;

@@ -142,7 +142,9 @@ bool RouteDocument::EditEntries(const std::string& label, std::size_t row,
 
 bool RouteDocument::ApplySetup(const DocumentSession::SetupValues& values,
                                const SetupSettings& setup) {
+    const bool wasModified = m_session.IsModified();
     const bool routeChanged = m_session.ApplySetup(values);
+    m_session.SetModifiedFlag(wasModified); // the history decides, in Finish
     const bool settingsChanged = !(SetupSettings::Of(m_settings) == setup);
     if (!routeChanged && !settingsChanged)
         return false;

@@ -1,23 +1,27 @@
 #pragma once
 
-#include "editing/document_session.h"
-#include "gui/shell/window_directory.h"
+#include "editing/route_document.h"
+#include "gui/app/document_adapter.h"
 #include "settings/recent_files.h"
-#include "settings/rs_settings.h"
 #include "settings/settings_store.h"
 
 namespace vr {
 
-// What the windows of one program share: the document, the settings record
-// and the store behind it, the recent files and the window directory.
+// What the windows of one program share: the store of settings, the
+// document (with the settings it uses) and its signals, the recent files.
 struct AppContext {
     explicit AppContext(SettingsStore& settingsStore) : store(settingsStore) {}
 
-    DocumentSession session;
-    CRsSettings settings;
     SettingsStore& store;
+    RouteDocument document;
+    DocumentAdapter adapter{document};
     RecentFiles recent;
-    WindowDirectory directory;
+
+    // The windows' own settings changed: kept in the document and stored.
+    void SaveSettings(const CRsSettings& settings) {
+        document.UseSettings(settings);
+        settings.Save(store);
+    }
 };
 
 } // namespace vr

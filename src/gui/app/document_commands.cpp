@@ -4,7 +4,6 @@
 #include "gui/shell/atomic_file.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/prompts.h"
-#include "gui/shell/rs_messages.h"
 #include "settings/settings_table.h"
 
 #include <QDir>
@@ -13,9 +12,10 @@
 namespace vr {
 
 DocumentCommands::DocumentCommands(AppContext& app, std::function<QWidget*()> parent,
-                                   std::function<bool()> commitEdits, QObject* owner)
+                                   std::function<bool()> commitEdits,
+                                   std::function<bool()> dropEdits, QObject* owner)
     : QObject(owner), m_app(app), m_parent(std::move(parent)),
-      m_commitEdits(std::move(commitEdits)) {}
+      m_commitEdits(std::move(commitEdits)), m_dropEdits(std::move(dropEdits)) {}
 
 QString DocumentCommands::FileFilter() {
     return tr("Route Sheet (*.rs);;All Files (*)");
@@ -33,9 +33,9 @@ void DocumentCommands::ShowDiagnostics(const std::vector<std::string>& diagnosti
 bool DocumentCommands::SaveModified() {
     if (!m_commitEdits())
         return false;
-    if (!m_app.session.IsModified())
+    if (!m_app.document.Session().IsModified())
         return true;
-    const QString name = QString::fromStdString(m_app.session.GetDisplayTitle());
+    const QString name = QString::fromStdString(m_app.document.Session().GetDisplayTitle());
     const auto answer = Prompts::Question(m_parent(), tr("Save changes to %1?").arg(name),
                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                           QMessageBox::Yes);
@@ -47,17 +47,24 @@ bool DocumentCommands::SaveModified() {
 void DocumentCommands::New() {
     if (!SaveModified())
         return;
-    m_app.session.New();
-    emit documentReplaced();
-    m_app.directory.Post(kGroupMainFrameNew, WM_RS_NEWDOC);
-    m_app.directory.Post(kGroupForm, WM_RS_RECALC);
+    m_app.document.New();
+}
+
+void DocumentCommands::Undo() {
+    if (!m_dropEdits())
+        m_app.document.Undo();
+}
+
+void DocumentCommands::Redo() {
+    m_dropEdits();
+    m_app.document.Redo();
 }
 
 bool DocumentCommands::Open(const QString& path) {
     if (!SaveModified())
         return false;
     const QString full = QFileInfo(path).absoluteFilePath();
-    const DocumentSession::OpenResult opened = m_app.session.Open(full.toStdString());
+    const DocumentSession::OpenResult opened = m_app.document.Open(full.toStdString());
     if (!opened.ok) {
         Prompts::Warning(m_parent(), tr("Cannot open \u201C%1\u201D:\n%2")
                                          .arg(QDir::toNativeSeparators(full),
@@ -70,10 +77,7 @@ bool DocumentCommands::Open(const QString& path) {
     m_app.recent.Add(full.toStdString());
     m_app.recent.Save(m_app.store);
     emit recentFilesChanged();
-    emit documentReplaced();
     ShowDiagnostics(opened.diagnostics);
-    m_app.directory.Post(kGroupMainFrame, WM_RS_REFRESH);
-    m_app.directory.Post(kGroupForm, WM_RS_RECALC);
     return true;
 }
 
@@ -96,17 +100,17 @@ void DocumentCommands::OpenWithDialog() {
 bool DocumentCommands::Save() {
     if (!m_commitEdits())
         return false;
-    if (!m_app.session.HasFile())
+    if (!m_app.document.Session().HasFile())
         return SaveAs();
-    const QString path = QString::fromStdString(m_app.session.PathName());
-    if (m_app.session.ReadOnlyUpToBadLine()) {
+    const QString path = QString::fromStdString(m_app.document.Session().PathName());
+    if (m_app.document.Session().ReadOnlyUpToBadLine()) {
         const auto answer = Prompts::Question(
             m_parent(),
             tr("\u201C%1\u201D was read only up to a line with a mistake; the lines after it "
                "are not in the route shown.\n\nSaving replaces the whole file with the route "
                "shown, and those lines are lost. Save anyway?\n\n(Choose No and use Save As to "
                "keep the file as it is.)")
-                .arg(QString::fromStdString(m_app.session.GetDisplayTitle())),
+                .arg(QString::fromStdString(m_app.document.Session().GetDisplayTitle())),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
@@ -118,8 +122,8 @@ bool DocumentCommands::SaveAs() {
     if (!m_commitEdits())
         return false;
     QString start;
-    if (m_app.session.HasFile())
-        start = QString::fromStdString(m_app.session.PathName());
+    if (m_app.document.Session().HasFile())
+        start = QString::fromStdString(m_app.document.Session().PathName());
     else
         start = QDir::current().filePath(QStringLiteral("Rs.rs"));
     QString path = Prompts::SaveFileName(m_parent(), tr("Save As"), start, FileFilter());
@@ -131,7 +135,7 @@ bool DocumentCommands::SaveAs() {
 }
 
 bool DocumentCommands::WriteTo(const QString& path) {
-    const std::string bytes = m_app.session.SaveBytes();
+    const std::string bytes = m_app.document.SaveBytes();
     const QString reason = WriteFileAtomically(path, bytes);
     const bool written = reason.isEmpty();
     if (!written) {
@@ -141,14 +145,11 @@ bool DocumentCommands::WriteTo(const QString& path) {
         return false;
     }
     const QString full = QFileInfo(path).absoluteFilePath();
-    const std::vector<std::string> messages = m_app.session.Saved(full.toStdString());
+    const std::vector<std::string> messages = m_app.document.Saved(full.toStdString());
     m_app.recent.Add(full.toStdString());
     m_app.recent.Save(m_app.store);
     emit recentFilesChanged();
-    emit titleChanged();
     ShowDiagnostics(messages);
-    if (!messages.empty()) // the tidy-up changed the route in memory
-        m_app.directory.Post(kGroupForm, WM_RS_RECALC);
     return true;
 }
 

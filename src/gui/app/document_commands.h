@@ -21,9 +21,11 @@ class DocumentCommands : public QObject {
 
 public:
     // parent: the window that owns the dialogs; commitEdits: stores what is
-    // being typed, false when a typed value was refused.
+    // being typed, false when a typed value was refused; dropEdits: drops
+    // the edits of a row not yet stored, true when there were any.
     DocumentCommands(AppContext& app, std::function<QWidget*()> parent,
-                     std::function<bool()> commitEdits, QObject* owner = nullptr);
+                     std::function<bool()> commitEdits, std::function<bool()> dropEdits,
+                     QObject* owner = nullptr);
 
     // Offers to save a modified document; false when the user cancels or the
     // save fails, so the caller stops.
@@ -35,14 +37,14 @@ public:
     void OpenWithDialog();
     bool Save();
     bool SaveAs();
+    // Edit Undo: the edits of a row not yet stored go first, then the
+    // document's steps one by one. Redo takes the steps back again.
+    void Undo();
+    void Redo();
 
     static QString FileFilter();
 
 signals:
-    // The route in memory was replaced by New or Open.
-    void documentReplaced();
-    // The name or the modified flag may have changed.
-    void titleChanged();
     void recentFilesChanged();
 
 private:
@@ -52,6 +54,7 @@ private:
     AppContext& m_app;
     std::function<QWidget*()> m_parent;
     std::function<bool()> m_commitEdits;
+    std::function<bool()> m_dropEdits;
 };
 
 } // namespace vr

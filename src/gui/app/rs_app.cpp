@@ -2,18 +2,40 @@
 
 #include "gui/app/document_commands.h"
 #include "gui/app/single_instance.h"
+#include "gui/entry/entry_grid_view.h"
 #include "gui/entry/rs_form.h"
+#include "gui/frames/tl_frame.h"
 #include "gui/main_frame/main_frame.h"
-#include "gui/shell/rs_messages.h"
+
+#include <QApplication>
+#include <QTimer>
 
 namespace vr {
 
+namespace {
+
+// A hand-over waits while the user is in a dialog or a menu of the program.
+constexpr int kRetryMs = 200;
+
+bool UserIsBusy() {
+    return QApplication::activeModalWidget() != nullptr ||
+           QApplication::activePopupWidget() != nullptr;
+}
+
+} // namespace
+
 CRsApp::CRsApp(SettingsStore& store, QObject* parent) : QObject(parent), m_app(store) {
     m_app.recent.Load(m_app.store);
-    m_app.settings.Load(m_app.store);
+    CRsSettings settings;
+    settings.Load(m_app.store);
+    m_app.document.UseSettings(settings);
+    // Whatever changes the settings Setup holds (Setup, its undo) is stored at once.
+    connect(&m_app.adapter, &DocumentAdapter::setupChanged, this,
+            [this] { m_app.document.Settings().Save(m_app.store); });
     m_commands = std::make_unique<DocumentCommands>(
         m_app, [this]() -> QWidget* { return m_mainFrame.get(); },
-        [this] { return !m_mainFrame || m_mainFrame->Form()->CommitPendingEdits(); });
+        [this] { return !m_mainFrame || m_mainFrame->Form()->CommitPendingEdits(); },
+        [this] { return m_mainFrame && m_mainFrame->Form()->Grid()->DropPendingEdits(); });
 }
 
 CRsApp::~CRsApp() {
@@ -30,6 +52,9 @@ bool CRsApp::Start(const QString& path) {
         m_commands->New();
     }
     m_mainFrame->show();
+    // The output windows open on the route already read, each built once.
+    m_mainFrame->OpenSavedWindows();
+    BringForward(m_mainFrame.get());
     return true;
 }
 
@@ -40,12 +65,26 @@ bool CRsApp::ListenForOtherStarts(const QString& name) {
 }
 
 void CRsApp::OpenFromShell(const QString& path) {
-    if (!m_mainFrame)
+    m_pendingOpens.append(path);
+    QTimer::singleShot(0, this, &CRsApp::OpenPending);
+}
+
+void CRsApp::OpenPending() {
+    if (m_pendingOpens.isEmpty() || !m_mainFrame || m_opening)
         return;
-    m_mainFrame->showNormal();
-    m_mainFrame->raise();
-    m_mainFrame->activateWindow();
+    if (UserIsBusy()) {
+        // Opened now, the file would replace the route under an open dialog,
+        // which would then write into the wrong route.
+        QTimer::singleShot(kRetryMs, this, &CRsApp::OpenPending);
+        return;
+    }
+    m_opening = true;
+    const QString path = m_pendingOpens.takeFirst();
+    BringForward(m_mainFrame.get());
     m_commands->Open(path);
+    m_opening = false;
+    if (!m_pendingOpens.isEmpty())
+        QTimer::singleShot(0, this, &CRsApp::OpenPending);
 }
 
 } // namespace vr

@@ -26,9 +26,10 @@ public:
     // Starts with an optional route sheet path; false when the named file
     // cannot be opened (the user was told why) and the program should end.
     bool Start(const QString& path);
-    // Listens for later starts under the name.
+    // Listens for later starts under the name (see SingleInstance).
     bool ListenForOtherStarts(const QString& name);
-    // A path from the desktop or a later start: opened as File Open does.
+    // A path from the desktop or a later start: opened as File Open does,
+    // from the event loop and only while no dialog of the program is open.
     void OpenFromShell(const QString& path);
 
     AppContext& Context() { return m_app; }
@@ -36,10 +37,14 @@ public:
     DocumentCommands* Commands() const { return m_commands.get(); }
 
 private:
+    void OpenPending();
+
     AppContext m_app;
     std::unique_ptr<DocumentCommands> m_commands;
     std::unique_ptr<CMainFrame> m_mainFrame;
     SingleInstance* m_instance = nullptr;
+    QStringList m_pendingOpens;
+    bool m_opening = false;
 };
 
 } // namespace vr

@@ -1,13 +1,106 @@
 #include "gui/app/single_instance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace vr {
 
+namespace {
+
+constexpr qint64 kMaxLine = 64 * 1024;
+
+// The display's name as a file name: ":0" gives "_0".
+QString SessionKey() {
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        display = QStringLiteral("console");
+    QString key;
+    for (const QChar c : display)
+        key += (c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('.')
+                   ? c
+                   : QLatin1Char('_');
+    return key.left(64);
+}
+
+#ifdef Q_OS_UNIX
+
+// A folder of the user's own that nobody else may write into.
+bool IsPrivateFolder(const QString& path) {
+    struct stat info {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 022) == 0;
+}
+
+// Nothing but a socket of the user's own is talked to.
+bool IsOwnSocket(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    return S_ISSOCK(info.st_mode) && info.st_uid == ::getuid();
+}
+
+bool PeerIsSameUser(const QLocalSocket& socket) {
+#ifdef SO_PEERCRED
+    struct ucred credentials {};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED,
+                     &credentials, &size) != 0)
+        return false;
+    return credentials.uid == ::getuid();
+#else
+    Q_UNUSED(socket);
+    return true; // the folder is the user's alone
+#endif
+}
+
+QString SocketFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime))
+        return runtime;
+    // No runtime folder: one of our own in the temporary folder, made
+    // private, and refused when someone else made it first.
+    const QString folder = QDir::temp().filePath(
+        QStringLiteral("vavorazer-%1").arg(static_cast<qulonglong>(::getuid())));
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    return IsPrivateFolder(folder) ? folder : QString();
+}
+
+#else
+
+bool IsOwnSocket(const QString&) {
+    return true;
+}
+bool PeerIsSameUser(const QLocalSocket&) {
+    return true;
+}
+
+#endif
+
+} // namespace
+
 QString SingleInstance::DefaultName() {
-    const QByteArray user = qgetenv("USER").isEmpty() ? qgetenv("USERNAME") : qgetenv("USER");
-    return QStringLiteral("tarnova-vavo-razer-") + QString::fromLocal8Bit(user);
+#ifdef Q_OS_UNIX
+    const QString folder = SocketFolder();
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(QStringLiteral("vavorazer-%1-%2.socket")
+                                     .arg(static_cast<qulonglong>(::getuid()))
+                                     .arg(SessionKey()));
+#else
+    // Named pipes are per session on Windows already; the user name keeps users apart.
+    return QStringLiteral("vavorazer-%1-%2").arg(qEnvironmentVariable("USERNAME"), SessionKey());
+#endif
 }
 
 SingleInstance::SingleInstance(const QString& name, QObject* parent)
@@ -18,9 +111,11 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::HandOver(const QString& name, const QString& path, int timeoutMs) {
+    if (name.isEmpty() || !IsOwnSocket(name))
+        return false;
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(timeoutMs))
+    if (!socket.waitForConnected(timeoutMs) || !PeerIsSameUser(socket))
         return false;
     socket.write(path.toUtf8() + '\n');
     if (!socket.waitForBytesWritten(timeoutMs))
@@ -30,11 +125,15 @@ bool SingleInstance::HandOver(const QString& name, const QString& path, int time
 }
 
 bool SingleInstance::Listen() {
+    if (m_name.isEmpty())
+        return false;
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (m_server->listen(m_name))
         return true;
     // A program that crashed leaves its socket behind: take it over when
-    // nobody answers on it.
+    // it is ours and nobody answers on it.
+    if (!IsOwnSocket(m_name))
+        return false;
     QLocalSocket probe;
     probe.connectToServer(m_name);
     if (probe.waitForConnected(500))
@@ -46,16 +145,27 @@ bool SingleInstance::Listen() {
 void SingleInstance::OnConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            const QString path = QString::fromUtf8(socket->readLine()).trimmed();
-            socket->write("ok\n");
-            socket->flush();
-            if (!path.isEmpty())
-                emit openRequested(path);
-        });
+        if (!PeerIsSameUser(*socket)) {
+            socket->abort();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
     }
+}
+
+void SingleInstance::ReadFrom(QLocalSocket* socket) {
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > kMaxLine)
+            socket->abort();
+        return;
+    }
+    const QString path = QString::fromUtf8(socket->readLine(kMaxLine)).trimmed();
+    socket->write("ok\n");
+    socket->flush();
+    // The program opens it from its event loop, never inside this handler:
+    // a save prompt there would run while the socket goes away.
+    if (!path.isEmpty())
+        emit openRequested(path);
 }
 
 } // namespace vr

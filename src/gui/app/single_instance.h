@@ -4,16 +4,23 @@
 #include <QString>
 
 class QLocalServer;
+class QLocalSocket;
 
 namespace vr {
 
-// A second start with a file hands the file to the program that runs
-// already, which opens it as File Open would, and the second start ends.
+// A second start with a file hands the file to the program of the same
+// user in the same desktop session, which opens it as File Open would, and
+// the second start ends. The socket lives in a folder only the user can
+// enter; a socket or folder that belongs to someone else, or a peer that
+// runs as someone else, is never talked to.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // The name is per user, so two users of one machine do not meet.
+    // The socket's full path for this user and desktop session (the user's
+    // runtime folder, else a private folder in the temporary folder, named
+    // after the display); empty when no safe folder can be had, and then
+    // there is no hand-over at all.
     static QString DefaultName();
 
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
@@ -29,6 +36,7 @@ signals:
 
 private:
     void OnConnection();
+    void ReadFrom(QLocalSocket* socket);
 
     QString m_name;
     QLocalServer* m_server;

@@ -5,10 +5,13 @@
 #include <QBrush>
 #include <QColor>
 
+#include <algorithm>
+
 namespace vr {
 
 EntryGridModel::EntryGridModel(EntryGrid& grid, QObject* parent)
-    : QAbstractTableModel(parent), m_grid(grid), m_rows(grid.RowCount()) {}
+    : QAbstractTableModel(parent), m_grid(grid), m_rows(grid.RowCount()),
+      m_severalLoops(grid.AllowsLoopEdit()) {}
 
 int EntryGridModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rows;
@@ -85,20 +88,40 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-void EntryGridModel::Refresh() {
-    const int rows = m_grid.RowCount();
-    if (rows > m_rows) {
-        beginInsertRows({}, m_rows, rows - 1);
-        m_rows = rows;
+void EntryGridModel::ApplyRows(int first, int removed, int inserted) {
+    const int kept = std::min(removed, inserted);
+    if (kept > 0)
+        emit dataChanged(index(first, 0), index(first + kept - 1, columnCount() - 1));
+    if (inserted > removed) {
+        beginInsertRows({}, first + kept, first + inserted - 1);
+        m_rows += inserted - removed;
         endInsertRows();
-    } else if (rows < m_rows) {
-        beginRemoveRows({}, rows, m_rows - 1);
-        m_rows = rows;
+    } else if (removed > inserted) {
+        beginRemoveRows({}, first + kept, first + removed - 1);
+        m_rows -= removed - inserted;
         endRemoveRows();
     }
-    if (m_rows > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
-    emit headerDataChanged(Qt::Vertical, 0, m_rows - 1);
+    // The append row shows defaults taken from the last entry.
+    RowChanged(m_rows - 1);
+    if (inserted != removed)
+        emit headerDataChanged(Qt::Vertical, first, m_rows - 1);
+    const bool severalLoops = m_grid.AllowsLoopEdit();
+    if (severalLoops != m_severalLoops) {
+        m_severalLoops = severalLoops;
+        emit dataChanged(index(0, 0), index(m_rows - 1, 0));
+    }
+}
+
+void EntryGridModel::ResetRows() {
+    beginResetModel();
+    m_rows = m_grid.RowCount();
+    m_severalLoops = m_grid.AllowsLoopEdit();
+    endResetModel();
+}
+
+void EntryGridModel::RowChanged(int row) {
+    if (row >= 0 && row < m_rows)
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 } // namespace vr

@@ -25,9 +25,14 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    // Shows the document again after it changed: rows added or removed at
-    // the end, every cell redrawn. Row numbers stay, so the current cell too.
-    void Refresh();
+    // The document's entries changed: rows [first, first + removed) became
+    // [first, first + inserted). Only those rows, the append row and, when
+    // the route gains or loses its second loop, the Loop column are redrawn.
+    void ApplyRows(int first, int removed, int inserted);
+    // A different route: every row anew.
+    void ResetRows();
+    // A row's cells changed without the document (its edits were dropped).
+    void RowChanged(int row);
 
     EntryGrid& Grid() { return m_grid; }
 
@@ -38,6 +43,7 @@ signals:
 private:
     EntryGrid& m_grid;
     int m_rows = 0;
+    bool m_severalLoops = false;
 };
 
 } // namespace vr

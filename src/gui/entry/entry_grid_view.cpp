@@ -4,8 +4,6 @@
 #include "gui/entry/entry_grid_delegate.h"
 #include "gui/entry/entry_grid_model.h"
 #include "gui/shell/prompts.h"
-#include "gui/shell/rs_messages.h"
-#include "gui/shell/window_directory.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -19,9 +17,9 @@
 
 namespace vr {
 
-EntryGridView::EntryGridView(EntryGrid& grid, WindowDirectory& directory, QWidget* parent)
-    : QTableView(parent), m_grid(grid), m_directory(directory),
-      m_model(new EntryGridModel(grid, this)), m_delegate(new EntryGridDelegate(grid, this)) {
+EntryGridView::EntryGridView(EntryGrid& grid, QWidget* parent)
+    : QTableView(parent), m_grid(grid), m_model(new EntryGridModel(grid, this)),
+      m_delegate(new EntryGridDelegate(grid, this)) {
     setObjectName(QStringLiteral("entryGrid"));
     setModel(m_model);
     setItemDelegate(m_delegate);
@@ -40,6 +38,8 @@ EntryGridView::EntryGridView(EntryGrid& grid, WindowDirectory& directory, QWidge
     SizeColumns();
 
     connect(m_model, &EntryGridModel::cellRefused, this, &EntryGridView::OnCellRefused);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this] { emit pendingEditsChanged(); });
     connect(m_delegate, &EntryGridDelegate::leaveBy, this, [this](int rowStep, int columnStep) {
         m_pendingRowStep = rowStep;
         m_pendingColumnStep = columnStep;
@@ -80,18 +80,17 @@ void EntryGridView::SetCurrent(int row, int viewColumn) {
 }
 
 void EntryGridView::AnnounceCurrentRow(int row) {
-    const CurrentRowInfo info = m_grid.CurrentRow(row);
-    if (info.storedEntry)
-        m_directory.Post(kGroupDataViews, WM_RS_CURROW, static_cast<std::intptr_t>(info.entryIndex),
-                         info.routeMile);
-    m_directory.Post(kGroupForm, WM_RS_MOVEBTNS, info.canMoveUp ? 1 : 0, info.canMoveDown ? 1 : 0);
+    const CurrentRowInfo info = m_grid.SetCurrentRow(row);
+    emit moveButtonsChanged(info.canMoveUp, info.canMoveDown);
 }
 
 void EntryGridView::LeaveRow() {
-    if (m_grid.StoreRow()) {
-        m_model->Refresh();
-        m_directory.Post(kGroupForm, WM_RS_RECALC);
-    }
+    const std::optional<int> edited = m_grid.EditedRow();
+    // The document tells the model which rows the stored row changed.
+    if (edited && !m_grid.StoreRow())
+        m_model->RowChanged(*edited); // stored as it was: only the row's look
+    if (edited)
+        emit pendingEditsChanged();
 }
 
 void EntryGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -225,12 +224,52 @@ bool EntryGridView::CommitPendingEdits() {
     return true;
 }
 
+bool EntryGridView::HasPendingEdits() const {
+    return state() == QAbstractItemView::EditingState || m_grid.EditedRow().has_value();
+}
+
+bool EntryGridView::DropPendingEdits() {
+    bool dropped = false;
+    if (state() == QAbstractItemView::EditingState) {
+        if (QWidget* editor = m_delegate->LastEditor()) {
+            // Closed without committing: what was typed goes.
+            QTableView::closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+            dropped = true;
+        }
+    }
+    m_reopenPending = false;
+    m_refusedIndex = QPersistentModelIndex();
+    if (const std::optional<int> row = m_grid.EditedRow()) {
+        m_grid.CancelRow();
+        m_model->RowChanged(*row);
+        dropped = true;
+    }
+    if (dropped)
+        emit pendingEditsChanged();
+    return dropped;
+}
+
 void EntryGridView::Reload() {
     m_grid.CancelRow();
-    m_model->Refresh();
-    if (!currentIndex().isValid() || currentIndex().row() >= m_model->rowCount())
-        SetCurrent(0, EntryGridModel::ViewColumn(kGridValue));
+    m_reopenPending = false;
+    m_refusedIndex = QPersistentModelIndex();
+    m_model->ResetRows();
+    m_redirecting = true;
+    SetCurrent(0, EntryGridModel::ViewColumn(kGridValue));
+    m_redirecting = false;
     AnnounceCurrentRow(currentIndex().row());
+    emit pendingEditsChanged();
+}
+
+void EntryGridView::FocusRow(int row) {
+    row = std::clamp(row, 0, m_model->rowCount() - 1);
+    const int column =
+        currentIndex().isValid() ? EntryGridModel::GridColumn(currentIndex().column()) : kGridValue;
+    m_redirecting = true;
+    SetCurrent(row, EntryGridModel::ViewColumn(m_grid.RedirectColumn(row, column)));
+    m_redirecting = false;
+    scrollTo(currentIndex());
+    AnnounceCurrentRow(row);
 }
 
 void EntryGridView::MoveRow(int direction) {
@@ -240,12 +279,10 @@ void EntryGridView::MoveRow(int direction) {
     const std::optional<int> moved = m_grid.MoveRow(current.row(), direction);
     if (!moved)
         return;
-    m_model->Refresh();
     m_redirecting = true;
     setCurrentIndex(m_model->index(*moved, current.column()));
     m_redirecting = false;
     AnnounceCurrentRow(*moved);
-    m_directory.Post(kGroupForm, WM_RS_RECALC);
 }
 
 bool EntryGridView::DeleteSelectedRows() {
@@ -260,13 +297,11 @@ bool EntryGridView::DeleteSelectedRows() {
     if (!row)
         return true;
     clearSelection();
-    m_model->Refresh();
     m_redirecting = true;
     const int column = m_grid.RedirectColumn(*row, kGridLoop);
     setCurrentIndex(m_model->index(*row, EntryGridModel::ViewColumn(column)));
     m_redirecting = false;
     AnnounceCurrentRow(*row);
-    m_directory.Post(kGroupForm, WM_RS_RECALC);
     return true;
 }
 
@@ -298,8 +333,7 @@ void EntryGridView::keyPressEvent(QKeyEvent* event) {
             }
             break;
         case Qt::Key_Escape:
-            m_grid.CancelRow();
-            m_model->Refresh();
+            DropPendingEdits();
             return;
         case Qt::Key_Delete:
             if (!DeleteSelectedRows())

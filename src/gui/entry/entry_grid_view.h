@@ -8,7 +8,6 @@ namespace vr {
 class EntryGrid;
 class EntryGridModel;
 class EntryGridDelegate;
-class WindowDirectory;
 
 // The data-entry grid on screen. Typing starts an edit; Enter, Tab and the
 // arrow keys move on; a refused value shows its warning and stays in the
@@ -18,7 +17,7 @@ class EntryGridView : public QTableView {
     Q_OBJECT
 
 public:
-    EntryGridView(EntryGrid& grid, WindowDirectory& directory, QWidget* parent = nullptr);
+    explicit EntryGridView(EntryGrid& grid, QWidget* parent = nullptr);
 
     EntryGridModel* GridModel() const { return m_model; }
     // Stores what is being typed and the row being edited; false when a
@@ -26,8 +25,14 @@ public:
     bool CommitPendingEdits();
     // True while a refused value waits to be shown again in its cell.
     bool RefusalPending() const { return m_reopenPending; }
-    // The document was replaced or changed from outside: show it again.
+    // Drops the edits of a row not yet stored (an open editor's too); true
+    // when there were any.
+    bool DropPendingEdits();
+    bool HasPendingEdits() const;
+    // A different route: the grid starts over on its first row.
     void Reload();
+    // Undo or Redo touched this row: it becomes current.
+    void FocusRow(int row);
     // Moves the current entry up (-1) or down (+1) among entries at its place.
     void MoveRow(int direction);
     // Deletes the rows that are selected whole; false when none was.
@@ -38,6 +43,10 @@ public:
 
 signals:
     void statusHint(const QString& text);
+    // Whether the current entry can move up or down among its neighbours.
+    void moveButtonsChanged(bool up, bool down);
+    // A row's edits started, were stored or were dropped.
+    void pendingEditsChanged();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,7 +62,6 @@ private:
     void AnnounceCurrentRow(int row);
 
     EntryGrid& m_grid;
-    WindowDirectory& m_directory;
     EntryGridModel* m_model;
     EntryGridDelegate* m_delegate;
     bool m_redirecting = false;

@@ -1,14 +1,12 @@
 #include "gui/entry/rs_form.h"
 
 #include "editing/entry_grid.h"
-#include "editing/recalculation.h"
 #include "gui/app/app_context.h"
 #include "gui/entry/entry_grid_model.h"
 #include "gui/entry/entry_grid_view.h"
 #include "gui/entry/setup_dialog.h"
 #include "gui/shell/icons.h"
 #include "gui/shell/latin1.h"
-#include "gui/shell/rs_messages.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -36,10 +34,11 @@ QLabel* TotalField(const QString& objectName) {
 } // namespace
 
 CRsForm::CRsForm(AppContext& app, QWidget* parent)
-    : QWidget(parent), m_app(app), m_entryGrid(std::make_unique<EntryGrid>(app.session)) {
+    : QWidget(parent), m_app(app), m_entryGrid(std::make_unique<EntryGrid>(app.document)) {
     setObjectName(QStringLiteral("rsForm"));
-    m_grid = new EntryGridView(*m_entryGrid, app.directory, this);
+    m_grid = new EntryGridView(*m_entryGrid, this);
     connect(m_grid, &EntryGridView::statusHint, this, &CRsForm::statusHint);
+    connect(m_grid, &EntryGridView::moveButtonsChanged, this, &CRsForm::EnableMoveButtons);
 
     m_keyTime = TotalField(QStringLiteral("keyTime"));
     m_endTime = TotalField(QStringLiteral("endTime"));
@@ -119,25 +118,29 @@ CRsForm::CRsForm(AppContext& app, QWidget* parent)
     layout->addWidget(messagesLabel);
     layout->addWidget(m_messages);
 
-    m_app.directory.Register(kGroupDataViews, this);
-    m_app.directory.Register(kGroupForm, this);
+    // The grid's rows first, then the totals: the order the signals come in.
+    DocumentAdapter& adapter = m_app.adapter;
+    connect(&adapter, &DocumentAdapter::documentReplaced, m_grid, &EntryGridView::Reload);
+    connect(&adapter, &DocumentAdapter::entriesChanged, m_grid->GridModel(),
+            &EntryGridModel::ApplyRows);
+    connect(&adapter, &DocumentAdapter::recalculated, this, &CRsForm::ShowRecalculation);
+    connect(&adapter, &DocumentAdapter::focusRowRequested, m_grid, &EntryGridView::FocusRow);
+
     // The first activation: buttons off until the grid says, grid focused.
     EnableMoveButtons(false, false);
     m_grid->setCurrentIndex(m_grid->GridModel()->index(0, EntryGridModel::ViewColumn(kGridValue)));
     m_grid->setFocus();
-    Recalculate();
+    ShowRecalculation();
 }
 
 CRsForm::~CRsForm() {
-    m_app.directory.Unregister(this);
+    // The view, its model and delegate refer to the grid rules: they go first.
+    delete m_grid;
+    m_grid = nullptr;
 }
 
 bool CRsForm::CommitPendingEdits() {
     return m_grid->CommitPendingEdits();
-}
-
-void CRsForm::DocumentReplaced() {
-    m_grid->Reload();
 }
 
 void CRsForm::EnableMoveButtons(bool up, bool down) {
@@ -146,8 +149,8 @@ void CRsForm::EnableMoveButtons(bool up, bool down) {
     m_moveLabel->setEnabled(up || down);
 }
 
-void CRsForm::Recalculate() {
-    const Recalculation recalc = vr::Recalculate(m_app.session.Doc(), m_app.settings);
+void CRsForm::ShowRecalculation() {
+    const Recalculation& recalc = m_app.document.LastRecalculation();
     const RouteTotals& totals = recalc.totals;
     m_keyTime->setText(QString::fromStdString(totals.keyTime));
     m_endTime->setText(QString::fromStdString(totals.endTime));
@@ -158,46 +161,12 @@ void CRsForm::Recalculate() {
     m_messages->clear();
     for (const std::string& message : recalc.messages)
         m_messages->addItem(FromLatin1(message));
-    // The Loop column locks or opens with the number of loops.
-    m_grid->GridModel()->Refresh();
-    m_app.directory.Post(kGroupRouteSheetView, WM_RS_RECALC);
-    m_app.directory.Post(kGroupRollChartView, WM_RS_RECALC);
-    emit recalculated();
 }
 
 void CRsForm::DoSetup() {
     if (!CommitPendingEdits())
         return;
     RunSetup(m_app, window());
-}
-
-bool CRsForm::event(QEvent* event) {
-    if (event->type() != RsMessageEvent::kType)
-        return QWidget::event(event);
-    auto* message = static_cast<RsMessageEvent*>(event);
-    switch (message->Message()) {
-    case WM_RS_RECALC:
-    case WM_RS_REFRESH:
-        Recalculate();
-        break;
-    case WM_RS_SETUP:
-        DoSetup();
-        break;
-    case WM_RS_FOCUSGRID:
-        m_grid->setFocus();
-        break;
-    case WM_RS_INITFOCUS:
-        EnableMoveButtons(false, false);
-        m_grid->setFocus();
-        Recalculate();
-        break;
-    case WM_RS_MOVEBTNS:
-        EnableMoveButtons(message->WParam() == 1, message->LParam() == 1);
-        break;
-    default:
-        break;
-    }
-    return true;
 }
 
 } // namespace vr

@@ -14,8 +14,8 @@ class EntryGrid;
 class EntryGridView;
 
 // The data-entry form: the grid, the route's totals, the "Messages" list of
-// the calculation, the Move row buttons and Setup. It recalculates on every
-// change and tells the two output windows to rebuild.
+// the calculation, the Move row buttons and Setup. It shows what the
+// document's last calculation gave.
 class CRsForm : public QWidget {
     Q_OBJECT
 
@@ -26,21 +26,15 @@ public:
     EntryGridView* Grid() const { return m_grid; }
     // Stores what is being typed; false when a typed value was refused.
     bool CommitPendingEdits();
-    // The document was replaced: the grid starts over on its first row.
-    void DocumentReplaced();
+    // Setup: the dialog, and on OK the change to the document.
+    void DoSetup();
 
 signals:
     void statusHint(const QString& text);
-    // Totals and messages were brought up to date.
-    void recalculated();
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
-    void Recalculate();
+    void ShowRecalculation();
     void EnableMoveButtons(bool up, bool down);
-    void DoSetup();
 
     AppContext& m_app;
     std::unique_ptr<EntryGrid> m_entryGrid;

@@ -3,7 +3,6 @@
 #include "gui/app/app_context.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/prompts.h"
-#include "gui/shell/rs_messages.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -133,18 +132,20 @@ void CRsSetupDlg::accept() {
 }
 
 bool RunSetup(AppContext& app, QWidget* parent) {
+    RouteDocument& document = app.document;
     // The dialog shows what is stored, not what the program last held.
-    app.settings.Load(app.store);
-    CRsSetupDlg dialog(SetupFieldsFor(app.session.CurrentSetup(), app.settings), app.settings,
-                       parent);
+    CRsSettings stored = document.Settings();
+    stored.Load(app.store);
+    const std::uint64_t generation = document.Generation();
+    CRsSetupDlg dialog(SetupFieldsFor(document.Session().CurrentSetup(), stored), stored, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    // Another route came in while the dialog was open: what it shows
+    // belongs to the route that is gone, and must not land in this one.
+    if (document.Generation() != generation)
+        return false;
     const SetupRead& read = dialog.Result();
-    app.session.ApplySetup(read.values);
-    app.settings = read.settings;
-    app.settings.Save(app.store);
-    app.directory.Post(kGroupMainFrame, WM_RS_REFRESH);
-    app.directory.Post(kGroupDataViews, WM_RS_REFRESH);
+    document.ApplySetup(read.values, SetupSettings::Of(read.settings));
     return true;
 }
 

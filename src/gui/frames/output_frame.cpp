@@ -5,7 +5,6 @@
 #include "gui/main_frame/help_dialog.h"
 #include "gui/shell/icons.h"
 #include "gui/shell/placement_io.h"
-#include "gui/shell/rs_messages.h"
 #include "gui/table_view/table_scroll_view.h"
 
 #include <QAction>
@@ -37,12 +36,10 @@ COutputFrame::COutputFrame(AppContext& app, DocumentCommands& commands, const Se
             {screen.x(), screen.y(), screen.width(), screen.height()}, setup.minContentWidth, 150);
     }
     ApplyPlacement(*this, place);
-    m_app.directory.Register(setup.group, this);
+    connect(&app.adapter, &DocumentAdapter::fileNameChanged, this, [this] { Retitle(); });
 }
 
-COutputFrame::~COutputFrame() {
-    m_app.directory.Unregister(this);
-}
+COutputFrame::~COutputFrame() = default;
 
 void COutputFrame::SetView(TableScrollView* view) {
     m_view = view;
@@ -76,11 +73,11 @@ void COutputFrame::CreateMenus() {
     dataEntry->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     dataEntry->setStatusTip(tr("Go to data entry grid view"));
     connect(dataEntry, &QAction::triggered, this,
-            [this] { m_app.directory.Post(kGroupMainFrameNew, WM_RS_FOCUSMAIN); });
+            [this] { emit windowRequested(kDataEntryFrame); });
     QAction* other = window->addAction(m_setup.otherWindowText);
     other->setShortcut(m_setup.otherWindowKey);
     connect(other, &QAction::triggered, this,
-            [this] { m_app.directory.Post(kGroupMainFrameNew, m_setup.otherWindowMessage); });
+            [this] { emit windowRequested(m_setup.otherWindowId); });
 
     // The document's commands work from here too.
     const auto key = [this](const QKeySequence& keys, auto slot) {
@@ -92,21 +89,14 @@ void COutputFrame::CreateMenus() {
     key(QKeySequence::New, [this] { m_commands.New(); });
     key(QKeySequence::Open, [this] { m_commands.OpenWithDialog(); });
     key(QKeySequence::Save, [this] { m_commands.Save(); });
+    key(QKeySequence::Undo, [this] { m_commands.Undo(); });
+    key(QKeySequence::Redo, [this] { m_commands.Redo(); });
     key(QKeySequence::HelpContents, [this] { ShowHelpDialog(this); });
     statusBar();
 }
 
 void COutputFrame::SaveState() {
     WritePlacement(m_app.store, m_setup.placementName, *this);
-    m_app.directory.Unregister(this);
-}
-
-bool COutputFrame::event(QEvent* event) {
-    if (event->type() != RsMessageEvent::kType)
-        return CTlFrame::event(event);
-    if (static_cast<RsMessageEvent*>(event)->Message() == WM_RS_REFRESH)
-        Retitle();
-    return true;
 }
 
 } // namespace vr

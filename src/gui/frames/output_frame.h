@@ -21,13 +21,12 @@ class COutputFrame : public CTlFrame {
 public:
     struct Setup {
         int id = 0;
-        int group = 0; // the frame's group in the window directory
         const char* placementName = "";
         WindowRect designDefault;
         QString exportText;      // "&Export Route Sheet"
         QString otherWindowText; // "Vavo &Razer\tAlt+C"
         QKeySequence otherWindowKey;
-        int otherWindowMessage = 0; // WM_RS_OPENRC
+        int otherWindowId = 0; // kRollChartFrame
         bool maximizeBox = true;
         int minContentWidth = 0; // what the table needs, in pixels
     };
@@ -38,12 +37,15 @@ public:
     void SaveState() override;
     TableScrollView* View() const { return m_view; }
 
+signals:
+    // The Window menu asks for another window (a FrameId) to open or come forward.
+    void windowRequested(int frameId);
+
 protected:
     void SetView(TableScrollView* view);
     virtual void Retitle() = 0;
     virtual void Export() = 0;
     virtual std::unique_ptr<PrintedDocument> MakePrint(QSizeF printableMm) const = 0;
-    bool event(QEvent* event) override;
 
     AppContext& m_app;
     DocumentCommands& m_commands;

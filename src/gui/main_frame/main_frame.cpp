@@ -2,14 +2,15 @@
 
 #include "gui/app/app_context.h"
 #include "gui/app/document_commands.h"
+#include "gui/entry/entry_grid_view.h"
 #include "gui/entry/rs_form.h"
 #include "gui/main_frame/about_dialog.h"
 #include "gui/main_frame/help_dialog.h"
 #include "gui/roll_chart/rc_frame.h"
 #include "gui/route_sheet/rs_frame.h"
 #include "gui/shell/icons.h"
+#include "gui/shell/latin1.h"
 #include "gui/shell/placement_io.h"
-#include "gui/shell/rs_messages.h"
 #include "layout/placement.h"
 #include "settings/recent_files.h"
 #include "settings/settings_table.h"
@@ -33,8 +34,6 @@ CMainFrame::CMainFrame(AppContext& app, DocumentCommands& commands, QWidget* par
 
     m_form = new CRsForm(app, this);
     setCentralWidget(m_form);
-    connect(m_form, &CRsForm::recalculated, this,
-            [this] { setWindowModified(m_app.session.IsModified()); });
     connect(m_form, &CRsForm::statusHint, this,
             [this](const QString& text) { statusBar()->showMessage(text, 6000); });
 
@@ -44,21 +43,52 @@ CMainFrame::CMainFrame(AppContext& app, DocumentCommands& commands, QWidget* par
 
     connect(&m_commands, &DocumentCommands::recentFilesChanged, this,
             &CMainFrame::RebuildRecentFiles);
-    connect(&m_commands, &DocumentCommands::titleChanged, this, &CMainFrame::Retitle);
-    connect(&m_commands, &DocumentCommands::documentReplaced, m_form, &CRsForm::DocumentReplaced);
+    const DocumentAdapter& adapter = m_app.adapter;
+    connect(&adapter, &DocumentAdapter::fileNameChanged, this, &CMainFrame::Retitle);
+    connect(&adapter, &DocumentAdapter::modifiedChanged, this, &CMainFrame::setWindowModified);
+    connect(&adapter, &DocumentAdapter::historyChanged, this, &CMainFrame::UpdateUndoActions);
+    connect(m_form->Grid(), &EntryGridView::pendingEditsChanged, this,
+            &CMainFrame::UpdateUndoActions);
 
     RestorePlacement();
-    m_app.directory.Register(kGroupMainFrameNew, this);
-    m_app.directory.Register(kGroupMainFrame, this);
-    if (m_app.settings.RsView == 1)
-        m_app.directory.Post(kGroupMainFrameNew, WM_RS_OPENRS);
-    if (m_app.settings.RcView == 1)
-        m_app.directory.Post(kGroupMainFrameNew, WM_RS_OPENRC);
     Retitle();
+    UpdateUndoActions();
 }
 
-CMainFrame::~CMainFrame() {
-    m_app.directory.Unregister(this);
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::OpenSavedWindows() {
+    if (m_app.document.Settings().RsView == 1)
+        OpenRouteSheet();
+    if (m_app.document.Settings().RcView == 1)
+        OpenRollChart();
+}
+
+void CMainFrame::ShowWindow(int frameId) {
+    switch (frameId) {
+    case kRouteSheetFrame:
+        OpenRouteSheet();
+        break;
+    case kRollChartFrame:
+        OpenRollChart();
+        break;
+    default:
+        BringForward(this);
+        break;
+    }
+}
+
+void CMainFrame::UpdateUndoActions() {
+    // A row's edits not yet stored are the first thing Undo takes back.
+    const bool pending = m_form->Grid()->HasPendingEdits();
+    const QString undo = pending ? tr("Typing") : FromLatin1(m_app.document.UndoLabel());
+    m_undo->setEnabled(pending || m_app.document.CanUndo());
+    m_undo->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
+    m_undo->setStatusTip(m_undo->text().remove(QLatin1Char('&')));
+    const QString redo = FromLatin1(m_app.document.RedoLabel());
+    m_redo->setEnabled(m_app.document.CanRedo());
+    m_redo->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
+    m_redo->setStatusTip(m_redo->text().remove(QLatin1Char('&')));
 }
 
 void CMainFrame::CreateActions() {
@@ -88,11 +118,20 @@ void CMainFrame::CreateActions() {
     m_saveAs->setShortcut(QKeySequence::SaveAs);
     connect(m_saveAs, &QAction::triggered, &m_commands, &DocumentCommands::SaveAs);
 
+    m_undo = make(tr("&Undo"), QStringLiteral("actionUndo"), tr("Undo"));
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_undo->setIcon(MakeIcon(IconKind::Undo));
+    connect(m_undo, &QAction::triggered, &m_commands, &DocumentCommands::Undo);
+
+    m_redo = make(tr("&Redo"), QStringLiteral("actionRedo"), tr("Redo"));
+    m_redo->setShortcut(QKeySequence::Redo);
+    m_redo->setIcon(MakeIcon(IconKind::Redo));
+    connect(m_redo, &QAction::triggered, &m_commands, &DocumentCommands::Redo);
+
     m_setup = make(tr("Setup"), QStringLiteral("actionSetup"),
                    tr("Titles, key time and roll chart settings"));
     m_setup->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
-    connect(m_setup, &QAction::triggered, this,
-            [this] { m_app.directory.Post(kGroupForm, WM_RS_SETUP); });
+    connect(m_setup, &QAction::triggered, this, [this] { m_form->DoSetup(); });
 
     m_exit = make(tr("E&xit"), QStringLiteral("actionExit"), tr("Quit the program"));
     m_exit->setShortcut(QKeySequence::Quit);
@@ -103,21 +142,19 @@ void CMainFrame::CreateActions() {
     m_routeSheet->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
     m_routeSheet->setIcon(MakeIcon(IconKind::RouteSheet));
     m_routeSheet->setToolTip(tr("Route Sheet"));
-    connect(m_routeSheet, &QAction::triggered, this,
-            [this] { m_app.directory.Post(kGroupMainFrameNew, WM_RS_OPENRS); });
+    connect(m_routeSheet, &QAction::triggered, this, [this] { OpenRouteSheet(); });
 
     m_rollChart = make(tr("Vavo &Razer"), QStringLiteral("actionRollChart"), tr("Roll chart view"));
     m_rollChart->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
     m_rollChart->setIcon(MakeIcon(IconKind::RollChart));
     m_rollChart->setToolTip(tr("Vavo Razer"));
-    connect(m_rollChart, &QAction::triggered, this,
-            [this] { m_app.directory.Post(kGroupMainFrameNew, WM_RS_OPENRC); });
+    connect(m_rollChart, &QAction::triggered, this, [this] { OpenRollChart(); });
 
     m_taskbarButtons =
         make(tr("3 taskbar buttons"), QStringLiteral("actionTaskbarButtons"),
              tr("Give the route sheet and roll chart windows taskbar buttons of their own"));
     m_taskbarButtons->setCheckable(true);
-    m_taskbarButtons->setChecked(m_app.settings.Tb3buttons == 1);
+    m_taskbarButtons->setChecked(m_app.document.Settings().Tb3buttons == 1);
     connect(m_taskbarButtons, &QAction::triggered, this, &CMainFrame::ToggleTaskbarButtons);
 
     m_helpTopics = make(tr("&Help Topics"), QStringLiteral("actionHelp"),
@@ -151,6 +188,10 @@ void CMainFrame::CreateMenus() {
     m_fileMenu->addAction(m_exit);
     RebuildRecentFiles();
 
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addAction(m_undo);
+    edit->addAction(m_redo);
+
     QToolBar* toolBar = addToolBar(tr("Toolbar"));
     toolBar->setObjectName(QStringLiteral("toolBar"));
     toolBar->setMovable(false);
@@ -158,6 +199,9 @@ void CMainFrame::CreateMenus() {
     toolBar->addAction(m_new);
     toolBar->addAction(m_open);
     toolBar->addAction(m_save);
+    toolBar->addSeparator();
+    toolBar->addAction(m_undo);
+    toolBar->addAction(m_redo);
     toolBar->addSeparator();
     toolBar->addAction(m_routeSheet);
     toolBar->addAction(m_rollChart);
@@ -203,9 +247,9 @@ void CMainFrame::RebuildRecentFiles() {
 }
 
 void CMainFrame::Retitle() {
-    const QString title = QString::fromStdString(m_app.session.GetDisplayTitle());
+    const QString title = QString::fromStdString(m_app.document.Session().GetDisplayTitle());
     setWindowTitle(title + QStringLiteral("[*] - Route Sheet Data Entry"));
-    setWindowModified(m_app.session.IsModified());
+    setWindowModified(m_app.document.Session().IsModified());
 }
 
 void CMainFrame::RestorePlacement() {
@@ -215,16 +259,18 @@ void CMainFrame::RestorePlacement() {
 
 void CMainFrame::SaveState() {
     const FrameList& frames = FrameList::Instance();
-    m_app.settings.RsView = frames.IsFrameOpen(kRouteSheetFrame) ? 1 : 0;
-    m_app.settings.RcView = frames.IsFrameOpen(kRollChartFrame) ? 1 : 0;
-    m_app.settings.Save(m_app.store);
+    CRsSettings settings = m_app.document.Settings();
+    settings.RsView = frames.IsFrameOpen(kRouteSheetFrame) ? 1 : 0;
+    settings.RcView = frames.IsFrameOpen(kRollChartFrame) ? 1 : 0;
+    m_app.SaveSettings(settings);
     WritePlacement(m_app.store, kMainPlacementSetting, *this);
 }
 
 void CMainFrame::ToggleTaskbarButtons() {
-    m_app.settings.Tb3buttons = m_app.settings.Tb3buttons == 1 ? 0 : 1;
-    m_app.settings.Save(m_app.store);
-    m_taskbarButtons->setChecked(m_app.settings.Tb3buttons == 1);
+    CRsSettings settings = m_app.document.Settings();
+    settings.Tb3buttons = settings.Tb3buttons == 1 ? 0 : 1;
+    m_app.SaveSettings(settings);
+    m_taskbarButtons->setChecked(settings.Tb3buttons == 1);
     // Reopened, the windows take their new owner at once.
     const FrameList& frames = FrameList::Instance();
     if (frames.CloseFrameById(kRouteSheetFrame))
@@ -233,29 +279,29 @@ void CMainFrame::ToggleTaskbarButtons() {
         OpenRollChart();
 }
 
-template <typename Frame> void CMainFrame::OpenOutputWindow(int id, int frameGroup, int viewGroup) {
+template <typename Frame> void CMainFrame::OpenOutputWindow(int id) {
     if (FrameList::Instance().ActivateFrameById(id))
         return;
     // Owned by the main window unless each window is to have a taskbar button.
-    auto* frame = new Frame(m_app, m_commands, m_app.settings.Tb3buttons == 1 ? nullptr : this);
+    auto* frame =
+        new Frame(m_app, m_commands, m_app.document.Settings().Tb3buttons == 1 ? nullptr : this);
+    connect(frame, &COutputFrame::windowRequested, this, &CMainFrame::ShowWindow);
     frame->show();
-    m_app.directory.Post(frameGroup, WM_RS_REFRESH);
-    m_app.directory.Post(viewGroup, WM_RS_RECALC);
 }
 
 void CMainFrame::OpenRouteSheet() {
-    OpenOutputWindow<CRsFrame>(kRouteSheetFrame, kGroupRouteSheetFrame, kGroupRouteSheetView);
+    OpenOutputWindow<CRsFrame>(kRouteSheetFrame);
 }
 
 void CMainFrame::OpenRollChart() {
-    OpenOutputWindow<CRcFrame>(kRollChartFrame, kGroupRollChartFrame, kGroupRollChartView);
+    OpenOutputWindow<CRcFrame>(kRollChartFrame);
 }
 
 void CMainFrame::moveEvent(QMoveEvent* event) {
     CTlFrame::moveEvent(event);
     const QPoint now = pos();
     // Owned windows follow the main window; the first move only records.
-    if (m_movedBefore && m_app.settings.Tb3buttons == 0) {
+    if (m_movedBefore && m_app.document.Settings().Tb3buttons == 0) {
         const QPoint delta = now - m_lastPosition;
         FrameList::Instance().MoveFrameBy(kRollChartFrame, delta.x(), delta.y());
         FrameList::Instance().MoveFrameBy(kRouteSheetFrame, delta.x(), delta.y());
@@ -280,35 +326,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     SaveState();
     FrameList::Instance().CloseSecondaryFrames();
     event->accept();
-}
-
-bool CMainFrame::event(QEvent* event) {
-    if (event->type() != RsMessageEvent::kType)
-        return CTlFrame::event(event);
-    auto* message = static_cast<RsMessageEvent*>(event);
-    switch (message->Message()) {
-    case WM_RS_REFRESH:
-    case WM_RS_NEWDOC:
-        Retitle();
-        m_app.directory.Post(kGroupRouteSheetFrame, WM_RS_REFRESH);
-        m_app.directory.Post(kGroupRollChartFrame, WM_RS_REFRESH);
-        break;
-    case WM_RS_FOCUSMAIN:
-        BringForward(this);
-        break;
-    case WM_RS_OPENRS:
-        OpenRouteSheet();
-        break;
-    case WM_RS_OPENRC:
-        OpenRollChart();
-        break;
-    case WM_RS_PLACED:
-        message->SetResult(m_placed ? 1 : 0);
-        break;
-    default:
-        break;
-    }
-    return true;
 }
 
 } // namespace vr

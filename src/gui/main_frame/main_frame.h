@@ -29,9 +29,12 @@ public:
     // Opens the route sheet or roll chart window, or brings it forward.
     void OpenRouteSheet();
     void OpenRollChart();
+    // Opens the output windows that were open when the program last closed.
+    void OpenSavedWindows();
+    // Opens or brings forward the window of a FrameId.
+    void ShowWindow(int frameId);
 
 protected:
-    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -43,7 +46,8 @@ private:
     void ShowHelp();
     void ShowAbout();
     void ToggleTaskbarButtons();
-    template <typename Frame> void OpenOutputWindow(int id, int frameGroup, int viewGroup);
+    void UpdateUndoActions();
+    template <typename Frame> void OpenOutputWindow(int id);
 
     AppContext& m_app;
     DocumentCommands& m_commands;
@@ -56,6 +60,8 @@ private:
     QAction* m_open = nullptr;
     QAction* m_save = nullptr;
     QAction* m_saveAs = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     QAction* m_setup = nullptr;
     QAction* m_exit = nullptr;
     QAction* m_routeSheet = nullptr;

@@ -3,7 +3,6 @@
 #include "gui/app/app_context.h"
 #include "gui/printing/roll_chart_print.h"
 #include "gui/roll_chart/rc_view.h"
-#include "gui/shell/rs_messages.h"
 #include "gui/shell/table_export.h"
 #include "layout/strip_layout.h"
 #include "roll_chart/roll_chart_table.h"
@@ -17,13 +16,12 @@ namespace {
 COutputFrame::Setup RollChartSetup() {
     COutputFrame::Setup setup;
     setup.id = kRollChartFrame;
-    setup.group = kGroupRollChartFrame;
     setup.placementName = kRollChartPlacementSetting;
     setup.designDefault = kRollChartDefaultRect;
     setup.exportText = QObject::tr("&Export Vavo Razer");
     setup.otherWindowText = QObject::tr("&Route Sheet");
     setup.otherWindowKey = QKeySequence(Qt::ALT | Qt::Key_S);
-    setup.otherWindowMessage = WM_RS_OPENRS;
+    setup.otherWindowId = kRouteSheetFrame;
     // The strip and a scroll bar.
     setup.minContentWidth = MilsToPixels(kRcStripWidthMils, TableScrollView::ScreenDpi()) + 24;
     return setup;
@@ -43,7 +41,7 @@ void CRcFrame::Retitle() {
 }
 
 void CRcFrame::Export() {
-    ExportText(this, m_app.session,
+    ExportText(this, m_app.document.Session(),
                {tr("Export Vavo Razer Text"), kRollChartExportSuffix, m_rcView->ExportText()});
 }
 

@@ -1,7 +1,6 @@
 #include "gui/roll_chart/rc_view.h"
 
 #include "gui/app/app_context.h"
-#include "gui/shell/rs_messages.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
 #include "table/export_text.h"
@@ -11,12 +10,13 @@
 namespace vr {
 
 CRcView::CRcView(AppContext& app, QWidget* parent)
-    : OutputView(app, kGroupRollChartView, CurrentLook::Box, false, parent) {
+    : OutputView(app, CurrentLook::Box, false, parent) {
     setObjectName(QStringLiteral("rollChartView"));
+    Build();
 }
 
 void CRcView::RebuildTable() {
-    SetTable(BuildRollChartTable(m_app.session.Doc(), m_app.settings));
+    SetTable(BuildRollChartTable(m_app.document.Doc(), m_app.document.Settings()));
     m_built = true;
 }
 
@@ -31,7 +31,7 @@ void CRcView::SelectRouteMile(std::int32_t routeMile) {
 
 std::string CRcView::ExportText() const {
     std::ostringstream text;
-    WriteRollChartText(text, GetTable(), m_app.session.Doc(), kTextLineEnd);
+    WriteRollChartText(text, GetTable(), m_app.document.Doc(), kTextLineEnd);
     return text.str();
 }
 

@@ -15,16 +15,14 @@ class CRcView : public OutputView {
 public:
     explicit CRcView(AppContext& app, QWidget* parent = nullptr);
 
-    void RebuildTable() override;
     void SelectRouteMile(std::int32_t routeMile);
     std::string ExportText() const;
     // The strip's width in screen pixels (0 before the first build).
     int RazerWidth() const;
 
 protected:
-    void FollowGrid(std::intptr_t, std::intptr_t routeMile) override {
-        SelectRouteMile(static_cast<std::int32_t>(routeMile));
-    }
+    void RebuildTable() override;
+    void FollowGrid(int, std::int32_t routeMile) override { SelectRouteMile(routeMile); }
 
 private:
     bool m_built = false;

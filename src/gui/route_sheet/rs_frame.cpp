@@ -3,7 +3,6 @@
 #include "gui/app/app_context.h"
 #include "gui/printing/route_sheet_print.h"
 #include "gui/route_sheet/rs_view.h"
-#include "gui/shell/rs_messages.h"
 #include "gui/shell/table_export.h"
 #include "route_sheet/route_sheet_table.h"
 #include "settings/settings_table.h"
@@ -16,13 +15,12 @@ namespace {
 COutputFrame::Setup RouteSheetSetup() {
     COutputFrame::Setup setup;
     setup.id = kRouteSheetFrame;
-    setup.group = kGroupRouteSheetFrame;
     setup.placementName = kRouteSheetPlacementSetting;
     setup.designDefault = kRouteSheetDefaultRect;
     setup.exportText = QObject::tr("&Export Route Sheet");
     setup.otherWindowText = QObject::tr("Vavo &Razer");
     setup.otherWindowKey = QKeySequence(Qt::ALT | Qt::Key_C);
-    setup.otherWindowMessage = WM_RS_OPENRC;
+    setup.otherWindowId = kRollChartFrame;
     setup.maximizeBox = false;
     setup.minContentWidth = 200;
     return setup;
@@ -38,17 +36,17 @@ CRsFrame::CRsFrame(AppContext& app, DocumentCommands& commands, QWidget* owner)
 }
 
 void CRsFrame::Retitle() {
-    setWindowTitle(QString::fromStdString(m_app.session.GetDisplayTitle()) +
+    setWindowTitle(QString::fromStdString(m_app.document.Session().GetDisplayTitle()) +
                    QStringLiteral(" - Route Sheet"));
 }
 
 void CRsFrame::Export() {
-    ExportText(this, m_app.session,
+    ExportText(this, m_app.document.Session(),
                {tr("Export Route Sheet Text"), kRouteSheetExportSuffix, m_rsView->ExportText()});
 }
 
 std::unique_ptr<PrintedDocument> CRsFrame::MakePrint(QSizeF printableMm) const {
-    const CRsDoc& doc = m_app.session.Doc();
+    const CRsDoc& doc = m_app.document.Doc();
     return std::make_unique<RouteSheetPrint>(
         m_rsView->GetTable(), PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3), printableMm,
         TableScrollView::ScreenDpi(), font().family());

@@ -1,7 +1,6 @@
 #include "gui/route_sheet/rs_view.h"
 
 #include "gui/app/app_context.h"
-#include "gui/shell/rs_messages.h"
 #include "route_sheet/route_sheet_export.h"
 #include "route_sheet/route_sheet_table.h"
 #include "table/export_text.h"
@@ -11,13 +10,14 @@
 namespace vr {
 
 CRsView::CRsView(AppContext& app, QWidget* parent)
-    : OutputView(app, kGroupRouteSheetView, CurrentLook::Highlight, true, parent) {
+    : OutputView(app, CurrentLook::Highlight, true, parent) {
     setObjectName(QStringLiteral("routeSheetView"));
+    Build();
 }
 
 void CRsView::RebuildTable() {
     const int current = CurrentRow();
-    SetTable(BuildRouteSheetTable(m_app.session.Doc()));
+    SetTable(BuildRouteSheetTable(m_app.document.Doc()));
     // The same row number stays current when it still exists.
     if (current >= 1 && current < GetTable().RowCount())
         SetCurrentRow(current);
@@ -30,7 +30,7 @@ void CRsView::SelectEntryRow(int entryIndex) {
 
 std::string CRsView::ExportText() const {
     std::ostringstream text;
-    WriteRouteSheetText(text, GetTable(), m_app.session.Doc(), kTextLineEnd);
+    WriteRouteSheetText(text, GetTable(), m_app.document.Doc(), kTextLineEnd);
     return text.str();
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/table_view/output_view.h"
 
+#include <cstdint>
 #include <string>
 
 namespace vr {
@@ -14,15 +15,13 @@ class CRsView : public OutputView {
 public:
     explicit CRsView(AppContext& app, QWidget* parent = nullptr);
 
-    void RebuildTable() override;
     void SelectEntryRow(int entryIndex);
     // The route sheet as text, as the export writes it.
     std::string ExportText() const;
 
 protected:
-    void FollowGrid(std::intptr_t entryIndex, std::intptr_t) override {
-        SelectEntryRow(static_cast<int>(entryIndex));
-    }
+    void RebuildTable() override;
+    void FollowGrid(int entryIndex, std::int32_t) override { SelectEntryRow(entryIndex); }
 };
 
 } // namespace vr

@@ -82,6 +82,27 @@ void PaintIcon(QPainter& p, IconKind kind, const QRectF& rect, bool enabled) {
         }
         break;
     }
+    case IconKind::Undo:
+    case IconKind::Redo: {
+        // A curved arrow turning back (undo) or on (redo).
+        if (kind == IconKind::Redo) {
+            p.translate(16, 0);
+            p.scale(-1, 1);
+        }
+        QPen arc(ink, 2.0);
+        arc.setCapStyle(Qt::RoundCap);
+        p.setPen(arc);
+        p.setBrush(Qt::NoBrush);
+        QPainterPath path;
+        path.moveTo(4, 7);
+        path.cubicTo(7, 3.5, 14, 4, 13.5, 10);
+        path.lineTo(12.5, 13);
+        p.drawPath(path);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF({{1, 4}, {7.5, 3}, {4.5, 10}}));
+        break;
+    }
     case IconKind::MoveUp:
     case IconKind::MoveDown: {
         p.setPen(Qt::NoPen);

@@ -1,37 +1,30 @@
 #include "gui/table_view/output_view.h"
 
 #include "gui/app/app_context.h"
-#include "gui/shell/rs_messages.h"
 
 namespace vr {
 
-OutputView::OutputView(AppContext& app, int group, CurrentLook look, bool frozenHeader,
-                       QWidget* parent)
+OutputView::OutputView(AppContext& app, CurrentLook look, bool frozenHeader, QWidget* parent)
     : TableScrollView(look, frozenHeader, parent), m_app(app) {
-    m_app.directory.Register(kGroupDataViews, this);
-    m_app.directory.Register(group, this);
+    connect(&app.adapter, &DocumentAdapter::outputsRecalculated, this, &OutputView::Rebuild);
+    connect(&app.adapter, &DocumentAdapter::currentEntryChanged, this, &OutputView::OnCurrentEntry);
 }
 
-OutputView::~OutputView() {
-    m_app.directory.Unregister(this);
+void OutputView::Rebuild() {
+    RebuildTable();
+    ++m_rebuilds;
 }
 
-bool OutputView::event(QEvent* event) {
-    if (event->type() != RsMessageEvent::kType)
-        return TableScrollView::event(event);
-    auto* message = static_cast<RsMessageEvent*>(event);
-    switch (message->Message()) {
-    case WM_RS_RECALC:
-    case WM_RS_REFRESH:
-        RebuildTable();
-        break;
-    case WM_RS_CURROW:
-        FollowGrid(message->WParam(), message->LParam());
-        break;
-    default:
-        break;
-    }
-    return true;
+void OutputView::Build() {
+    Rebuild();
+    if (const std::optional<CurrentEntry>& current = m_app.document.GetCurrentEntry())
+        FollowGrid(static_cast<int>(current->entryIndex), current->routeMile);
+}
+
+void OutputView::OnCurrentEntry(int entryIndex, int routeMile) {
+    // On the append row the view stays where it was.
+    if (entryIndex >= 0)
+        FollowGrid(entryIndex, routeMile);
 }
 
 } // namespace vr

@@ -8,24 +8,31 @@ namespace vr {
 
 struct AppContext;
 
-// A window's view of an output table: registered as a data view under its
-// own group, rebuilt on every recalculation or refresh, following the
-// data-entry grid's current row.
+// A window's view of an output table: rebuilt after every calculation of
+// the document, following the data-entry grid's current entry.
 class OutputView : public TableScrollView {
     Q_OBJECT
 
 public:
-    OutputView(AppContext& app, int group, CurrentLook look, bool frozenHeader, QWidget* parent);
-    ~OutputView() override;
+    OutputView(AppContext& app, CurrentLook look, bool frozenHeader, QWidget* parent);
 
-    virtual void RebuildTable() = 0;
+    // Builds the table anew from the document.
+    void Rebuild();
+    // How many times the table was built (for tests).
+    int RebuildCount() const { return m_rebuilds; }
 
 protected:
+    virtual void RebuildTable() = 0;
     // The grid's current entry (its index) and its route mile.
-    virtual void FollowGrid(std::intptr_t entryIndex, std::intptr_t routeMile) = 0;
-    bool event(QEvent* event) override;
+    virtual void FollowGrid(int entryIndex, std::int32_t routeMile) = 0;
+    // The first build, once the view is whole, and the first follow.
+    void Build();
 
     AppContext& m_app;
+
+private:
+    void OnCurrentEntry(int entryIndex, int routeMile);
+    int m_rebuilds = 0;
 };
 
 } // namespace vr
