@@ -65,8 +65,12 @@ struct DocumentChange {
 };
 
 // Told of every change of a document, once, after the change is complete.
+// A change of the entries' rows, or of the whole route, is also announced
+// just before it is made, while the old rows can still be read (the
+// kEntries and kReplaced flags and the rows only).
 class DocumentObserver {
 public:
+    virtual void DocumentAboutToChange(const DocumentChange& change) { (void)change; }
     virtual void DocumentChanged(const DocumentChange& change) = 0;
 
 protected:

@@ -81,47 +81,70 @@ void RouteDocument::Finish(DocumentChange change, bool recalculate) {
             observer->DocumentChanged(change);
 }
 
-void RouteDocument::StartHistory(DocumentChange change) {
-    ++m_generation;
-    m_history.Reset(ContentNow());
-    m_current.reset();
-    change.flags |= DocumentChange::kReplaced | DocumentChange::kEntries | DocumentChange::kSetup |
-                    DocumentChange::kFileName | DocumentChange::kModified |
-                    DocumentChange::kHistory | DocumentChange::kCurrentEntry;
-    Finish(change, true);
+void RouteDocument::AboutTo(const DocumentChange& change) {
+    const std::vector<DocumentObserver*> observers = m_observers;
+    for (DocumentObserver* observer : observers)
+        if (std::find(m_observers.begin(), m_observers.end(), observer) != m_observers.end())
+            observer->DocumentAboutToChange(change);
+}
+
+void RouteDocument::Replace(const std::function<bool()>& replace) {
+    // The observers let go of the old rows first; a failed replace puts
+    // them back as they were.
+    AboutTo(DocumentChange::Of(DocumentChange::kReplaced));
+    const bool replaced = replace();
+    if (replaced) {
+        ++m_generation;
+        m_history.Reset(ContentNow());
+        m_current.reset();
+    }
+    DocumentChange change = DocumentChange::Of(DocumentChange::kReplaced);
+    if (replaced)
+        change.flags |= DocumentChange::kEntries | DocumentChange::kSetup |
+                        DocumentChange::kFileName | DocumentChange::kModified |
+                        DocumentChange::kHistory | DocumentChange::kCurrentEntry;
+    Finish(change, replaced);
 }
 
 void RouteDocument::New() {
-    const std::size_t before = m_session.Doc().m_entries.GetSize();
-    m_session.New();
-    StartHistory(DocumentChange::Of(0, {0, before, m_session.Doc().m_entries.GetSize()}));
+    Replace([this] {
+        m_session.New();
+        return true;
+    });
 }
 
 DocumentSession::OpenResult RouteDocument::Open(const std::string& path) {
-    const std::size_t before = m_session.Doc().m_entries.GetSize();
-    DocumentSession::OpenResult result = m_session.Open(path);
-    if (result.ok)
-        StartHistory(DocumentChange::Of(0, {0, before, m_session.Doc().m_entries.GetSize()}));
+    DocumentSession::OpenResult result;
+    Replace([&] {
+        result = m_session.Open(path);
+        return result.ok;
+    });
     return result;
 }
 
 void RouteDocument::Load(CRsDoc doc) {
-    const std::size_t before = m_session.Doc().m_entries.GetSize();
-    m_session.Doc() = std::move(doc);
-    m_session.SetModifiedFlag(false);
-    StartHistory(DocumentChange::Of(0, {0, before, m_session.Doc().m_entries.GetSize()}));
+    Replace([&] {
+        m_session.Doc() = std::move(doc);
+        m_session.SetModifiedFlag(false);
+        return true;
+    });
 }
 
 std::vector<std::string> RouteDocument::Saved(const std::string& path) {
-    const CRsEntryArray before = m_session.Doc().m_entries;
+    CRsEntryArray before = m_session.Doc().m_entries;
     const bool wasModified = m_session.IsModified();
     std::vector<std::string> messages = m_session.Saved(path);
     // The flag follows the history, and the observers hear when it changes.
     m_session.SetModifiedFlag(wasModified);
     DocumentChange change = DocumentChange::Of(DocumentChange::kFileName);
     change.rows = CompareEntries(before, m_session.Doc().m_entries);
-    if (!change.rows.Empty())
+    if (!change.rows.Empty()) {
+        // The tidy-up changed rows: announced with the old rows in place.
         change.flags |= DocumentChange::kEntries;
+        std::swap(before, m_session.Doc().m_entries);
+        AboutTo(change);
+        std::swap(before, m_session.Doc().m_entries);
+    }
     m_history.ReplaceCurrent(ContentNow());
     m_history.MarkClean();
     Finish(change, !change.rows.Empty());
@@ -130,13 +153,19 @@ std::vector<std::string> RouteDocument::Saved(const std::string& path) {
 
 bool RouteDocument::EditEntries(const std::string& label, std::size_t row,
                                 const std::function<void(CRsEntryArray&)>& edit) {
-    CRsEntryArray& entries = m_session.Doc().m_entries;
+    // Edited on a copy, so that the observers can be told which rows will
+    // change while the old ones are still there.
+    CRsEntryArray entries = m_session.Doc().m_entries;
     edit(entries);
-    const ChangedRows rows = CompareEntries(m_history.Current().entries, entries);
-    if (rows.Empty())
+    const DocumentChange change =
+        DocumentChange::Of(DocumentChange::kEntries | DocumentChange::kHistory,
+                           CompareEntries(m_history.Current().entries, entries));
+    if (change.rows.Empty())
         return false;
+    AboutTo(change);
+    m_session.Doc().m_entries = std::move(entries);
     m_history.Push(label, row, ContentNow());
-    Finish(DocumentChange::Of(DocumentChange::kEntries | DocumentChange::kHistory, rows), true);
+    Finish(change, true);
     return true;
 }
 
@@ -162,8 +191,10 @@ bool RouteDocument::Step(bool undo) {
     const DocumentContent& after = m_history.Current();
     DocumentChange change = DocumentChange::Of(DocumentChange::kHistory);
     change.rows = CompareEntries(before.entries, after.entries);
-    if (!change.rows.Empty())
+    if (!change.rows.Empty()) {
         change.flags |= DocumentChange::kEntries;
+        AboutTo(change);
+    }
     if (before.title1 != after.title1 || before.title2 != after.title2 ||
         before.title3 != after.title3 || before.keyTime != after.keyTime ||
         !(before.setup == after.setup))

@@ -81,7 +81,10 @@ private:
     // Recalculates when asked, brings the modified flag in line with the
     // history and tells the observers.
     void Finish(DocumentChange change, bool recalculate);
-    void StartHistory(DocumentChange change);
+    // Announces a change of rows or of the whole route before it is made.
+    void AboutTo(const DocumentChange& change);
+    // The route was replaced by replace(); a fresh history starts.
+    void Replace(const std::function<bool()>& replace);
     bool Step(bool undo);
 
     DocumentSession m_session;

@@ -11,11 +11,22 @@ DocumentAdapter::~DocumentAdapter() {
     m_document.RemoveObserver(this);
 }
 
+void DocumentAdapter::DocumentAboutToChange(const DocumentChange& change) {
+    if (change.Has(DocumentChange::kReplaced))
+        emit documentAboutToBeReplaced();
+    else if (change.Has(DocumentChange::kEntries))
+        emit entriesAboutToChange(static_cast<int>(change.rows.first),
+                                  static_cast<int>(change.rows.removed),
+                                  static_cast<int>(change.rows.inserted));
+}
+
 void DocumentAdapter::DocumentChanged(const DocumentChange& change) {
     using C = DocumentChange;
-    if (change.Has(C::kReplaced))
-        emit documentReplaced();
-    else if (change.Has(C::kEntries))
+    if (change.Has(C::kReplaced)) {
+        emit documentReplaceEnded();
+        if (change.Has(C::kEntries))
+            emit documentReplaced();
+    } else if (change.Has(C::kEntries))
         emit entriesChanged(static_cast<int>(change.rows.first),
                             static_cast<int>(change.rows.removed),
                             static_cast<int>(change.rows.inserted));

@@ -20,6 +20,11 @@ public:
     RouteDocument& Document() const { return m_document; }
 
 signals:
+    // Before a change, while the old rows can be read: New or Open will be
+    // tried (documentReplaceEnded follows either way), or rows will change.
+    void documentAboutToBeReplaced();
+    void entriesAboutToChange(int first, int removed, int inserted);
+    void documentReplaceEnded();
     // New or Open: a different route; every window starts over.
     void documentReplaced();
     // Rows [first, first + removed) of the entries became [first, first + inserted).
@@ -39,6 +44,7 @@ signals:
     void currentEntryChanged(int entryIndex, int routeMile);
 
 private:
+    void DocumentAboutToChange(const DocumentChange& change) override;
     void DocumentChanged(const DocumentChange& change) override;
 
     RouteDocument& m_document;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 
@@ -126,6 +127,9 @@ bool SingleInstance::HandOver(const QString& name, const QString& path, int time
 
 bool SingleInstance::Listen() {
     if (m_name.isEmpty())
+        return false;
+    // Never put in place of a socket or file that is not ours.
+    if (QFileInfo::exists(m_name) && !IsOwnSocket(m_name))
         return false;
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (m_server->listen(m_name))

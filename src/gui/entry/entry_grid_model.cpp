@@ -88,19 +88,29 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     return true;
 }
 
-void EntryGridModel::ApplyRows(int first, int removed, int inserted) {
+void EntryGridModel::BeginRows(int first, int removed, int inserted) {
     const int kept = std::min(removed, inserted);
-    if (kept > 0)
-        emit dataChanged(index(first, 0), index(first + kept - 1, columnCount() - 1));
     if (inserted > removed) {
+        m_pending = Pending::Insert;
         beginInsertRows({}, first + kept, first + inserted - 1);
+    } else if (removed > inserted) {
+        m_pending = Pending::Remove;
+        beginRemoveRows({}, first + kept, first + removed - 1);
+    }
+}
+
+void EntryGridModel::ApplyRows(int first, int removed, int inserted) {
+    if (m_pending == Pending::Insert) {
         m_rows += inserted - removed;
         endInsertRows();
-    } else if (removed > inserted) {
-        beginRemoveRows({}, first + kept, first + removed - 1);
+    } else if (m_pending == Pending::Remove) {
         m_rows -= removed - inserted;
         endRemoveRows();
     }
+    m_pending = Pending::None;
+    const int kept = std::min(removed, inserted);
+    if (kept > 0)
+        emit dataChanged(index(first, 0), index(first + kept - 1, columnCount() - 1));
     // The append row shows defaults taken from the last entry.
     RowChanged(m_rows - 1);
     if (inserted != removed)
@@ -112,8 +122,15 @@ void EntryGridModel::ApplyRows(int first, int removed, int inserted) {
     }
 }
 
-void EntryGridModel::ResetRows() {
+void EntryGridModel::BeginReset() {
+    m_pending = Pending::Reset;
     beginResetModel();
+}
+
+void EntryGridModel::EndReset() {
+    if (m_pending != Pending::Reset)
+        return;
+    m_pending = Pending::None;
     m_rows = m_grid.RowCount();
     m_severalLoops = m_grid.AllowsLoopEdit();
     endResetModel();

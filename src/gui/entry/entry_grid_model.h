@@ -25,12 +25,15 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    // The document's entries changed: rows [first, first + removed) became
-    // [first, first + inserted). Only those rows, the append row and, when
-    // the route gains or loses its second loop, the Loop column are redrawn.
+    // The document's entries will change and then did: rows [first, first +
+    // removed) became [first, first + inserted). Only those rows, the append
+    // row and, when the route gains or loses its second loop, the Loop
+    // column are redrawn.
+    void BeginRows(int first, int removed, int inserted);
     void ApplyRows(int first, int removed, int inserted);
-    // A different route: every row anew.
-    void ResetRows();
+    // A different route may come: every row anew.
+    void BeginReset();
+    void EndReset();
     // A row's cells changed without the document (its edits were dropped).
     void RowChanged(int row);
 
@@ -42,7 +45,9 @@ signals:
 
 private:
     EntryGrid& m_grid;
+    enum class Pending { None, Insert, Remove, Reset };
     int m_rows = 0;
+    Pending m_pending = Pending::None;
     bool m_severalLoops = false;
 };
 

@@ -253,7 +253,6 @@ void EntryGridView::Reload() {
     m_grid.CancelRow();
     m_reopenPending = false;
     m_refusedIndex = QPersistentModelIndex();
-    m_model->ResetRows();
     m_redirecting = true;
     SetCurrent(0, EntryGridModel::ViewColumn(kGridValue));
     m_redirecting = false;

@@ -120,9 +120,13 @@ CRsForm::CRsForm(AppContext& app, QWidget* parent)
 
     // The grid's rows first, then the totals: the order the signals come in.
     DocumentAdapter& adapter = m_app.adapter;
+    EntryGridModel* model = m_grid->GridModel();
+    connect(&adapter, &DocumentAdapter::documentAboutToBeReplaced, model,
+            &EntryGridModel::BeginReset);
+    connect(&adapter, &DocumentAdapter::documentReplaceEnded, model, &EntryGridModel::EndReset);
     connect(&adapter, &DocumentAdapter::documentReplaced, m_grid, &EntryGridView::Reload);
-    connect(&adapter, &DocumentAdapter::entriesChanged, m_grid->GridModel(),
-            &EntryGridModel::ApplyRows);
+    connect(&adapter, &DocumentAdapter::entriesAboutToChange, model, &EntryGridModel::BeginRows);
+    connect(&adapter, &DocumentAdapter::entriesChanged, model, &EntryGridModel::ApplyRows);
     connect(&adapter, &DocumentAdapter::recalculated, this, &CRsForm::ShowRecalculation);
     connect(&adapter, &DocumentAdapter::focusRowRequested, m_grid, &EntryGridView::FocusRow);
 

@@ -90,7 +90,8 @@ void COutputFrame::CreateMenus() {
     key(QKeySequence::Open, [this] { m_commands.OpenWithDialog(); });
     key(QKeySequence::Save, [this] { m_commands.Save(); });
     key(QKeySequence::Undo, [this] { m_commands.Undo(); });
-    key(QKeySequence::Redo, [this] { m_commands.Redo(); });
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { m_commands.Redo(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { m_commands.Redo(); });
     key(QKeySequence::HelpContents, [this] { ShowHelpDialog(this); });
     statusBar();
 }

@@ -25,6 +25,20 @@
 
 namespace vr {
 
+namespace {
+
+// The platform's Redo keys, and both that riders know from other programs.
+QList<QKeySequence> RedoKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!keys.contains(key))
+            keys.append(key);
+    return keys;
+}
+
+} // namespace
+
 CMainFrame::CMainFrame(AppContext& app, DocumentCommands& commands, QWidget* parent)
     : CTlFrame(kDataEntryFrame, parent), m_app(app), m_commands(commands) {
     setObjectName(QStringLiteral("mainFrame"));
@@ -124,7 +138,7 @@ void CMainFrame::CreateActions() {
     connect(m_undo, &QAction::triggered, &m_commands, &DocumentCommands::Undo);
 
     m_redo = make(tr("&Redo"), QStringLiteral("actionRedo"), tr("Redo"));
-    m_redo->setShortcut(QKeySequence::Redo);
+    m_redo->setShortcuts(RedoKeys());
     m_redo->setIcon(MakeIcon(IconKind::Redo));
     connect(m_redo, &QAction::triggered, &m_commands, &DocumentCommands::Redo);
 

@@ -14,8 +14,11 @@ namespace {
 
 // Keeps every change the document announced.
 struct Recorder : DocumentObserver {
+    // An announcement comes before each change of rows, with the old rows still there.
+    void DocumentAboutToChange(const DocumentChange&) override { ++announced; }
     void DocumentChanged(const DocumentChange& change) override { changes.push_back(change); }
     std::vector<DocumentChange> changes;
+    int announced = 0;
 };
 
 class RouteDocumentTest : public ::testing::Test {
@@ -182,13 +185,15 @@ TEST_F(RouteDocumentTest, NewAndOpenStartAFreshHistoryAndAFailedOpenKeepsIt) {
     EXPECT_EQ(document.Generation(), generation);
 
     recorder.changes.clear();
+    recorder.announced = 0;
     document.New();
     EXPECT_FALSE(document.CanUndo());
     EXPECT_FALSE(Modified());
     EXPECT_GT(document.Generation(), generation);
     ASSERT_EQ(recorder.changes.size(), 1u);
     EXPECT_TRUE(recorder.changes[0].Has(DocumentChange::kReplaced));
-    EXPECT_EQ(recorder.changes[0].rows, (ChangedRows{0, 8, 1}));
+    EXPECT_TRUE(recorder.changes[0].Has(DocumentChange::kEntries));
+    EXPECT_EQ(recorder.announced, 1);
 }
 
 TEST(DocumentHistoryTest, KeepsItsStepsWithinTheBudgetAndForgetsALostSavedState) {

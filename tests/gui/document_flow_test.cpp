@@ -1,0 +1,386 @@
+#include "gui_fixture.h"
+
+#include "editing/entry_grid.h"
+#include "gui/app/single_instance.h"
+#include "gui/entry/entry_grid_model.h"
+#include "gui/entry/entry_grid_view.h"
+#include "gui/entry/rs_form.h"
+#include "gui/main_frame/main_frame.h"
+#include "gui/roll_chart/rc_view.h"
+#include "gui/route_sheet/rs_view.h"
+#include "gui/shell/prompts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+using vr::test::GuiFixture;
+
+namespace vr {
+
+namespace {
+
+QString Sample(const char* name) {
+    return QStringLiteral(VR_SAMPLES_DIR "/") + QString::fromLatin1(name);
+}
+
+QAction* Action(QWidget* main, const char* name) {
+    return main->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// Copies a sample into the test's folder, so that saving cannot touch it.
+QString Copy(GuiFixture& gui, const char* sample) {
+    const QString path = gui.Path(QString::fromLatin1(sample));
+    QFile::remove(path);
+    QFile::copy(Sample(sample), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+// Runs work on the next modal dialog of the program once it shows.
+void WhenDialogOpens(std::function<void(QWidget*)> work) {
+    QTimer::singleShot(20, [work] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            WhenDialogOpens(work);
+            return;
+        }
+        work(dialog);
+    });
+}
+
+// Answers the real message boxes the next steps show, one click each, and
+// keeps their texts.
+void ClickInMessageBoxes(QList<QMessageBox::StandardButton> buttons, QStringList* texts) {
+    if (buttons.isEmpty())
+        return;
+    WhenDialogOpens([buttons, texts](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        texts->append(box->text());
+        ClickInMessageBoxes(buttons.mid(1), texts); // the box that may follow this one
+        QTest::mouseClick(box->button(buttons.front()), Qt::LeftButton);
+    });
+}
+
+// A second start, as main() makes it, on a thread of its own.
+class SecondStart {
+public:
+    SecondStart(const QString& name, const QString& path)
+        : m_thread([this, name, path] { m_handed = SingleInstance::HandOver(name, path, 5000); }) {}
+    bool Join() {
+        m_thread.join();
+        return m_handed;
+    }
+
+private:
+    bool m_handed = false;
+    std::thread m_thread;
+};
+
+// Sets an environment variable for one test and puts it back after.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+template <typename View> View* FindView() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* view = window->findChild<View*>(); view && window->isVisible())
+            return view;
+    return nullptr;
+}
+
+} // namespace
+
+class DocumentFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aHandOverOverUnsavedEditsAsksAndLosesNothing();
+    void aHandOverWaitsUntilSetupIsClosed();
+    void undoAndRedoFromTheKeysAndTheMenu();
+    void oneStoredRowIsOneCalculationAndOneRebuildOfEachTable();
+    void theHandOverReachesOnlyItsOwnUserAndSession();
+    void aPlantedSocketOrFolderIsNeverTalkedTo();
+};
+
+void DocumentFlowTest::aHandOverOverUnsavedEditsAsksAndLosesNothing() {
+    GuiFixture gui;
+    const QString mine = Copy(gui, "practice_loop.rs");
+    QVERIFY(gui.Start(mine));
+    const QString name = gui.Path(QStringLiteral("hand-over.socket"));
+    QVERIFY(gui.App().ListenForOtherStarts(name));
+    gui.TypeInCell(0, kGridValue, QStringLiteral("25"), Qt::Key_Return);
+    const RouteDocument& document = gui.App().Context().document;
+    QVERIFY(document.Session().IsModified());
+
+    // Real message boxes, answered by clicks, as a user answers them.
+    Prompts::SetTesting(false);
+    QStringList asked;
+    ClickInMessageBoxes({QMessageBox::Cancel}, &asked);
+    SecondStart cancel(name, Sample("spring_trail_run.rs"));
+    QTRY_COMPARE(asked, QStringList{QStringLiteral("Save changes to practice_loop.rs?")});
+    QVERIFY(cancel.Join());
+    GuiFixture::Settle();
+    QCOMPARE(document.Doc().m_entries[0].speed, 25);
+    QCOMPARE(document.Doc().m_title1, std::string("Practice Loop"));
+    QVERIFY(document.Session().IsModified());
+
+    asked.clear();
+    ClickInMessageBoxes({QMessageBox::No}, &asked);
+    SecondStart no(name, Sample("spring_trail_run.rs"));
+    QTRY_COMPARE(document.Doc().m_title1, std::string("Spring Trail Run"));
+    QVERIFY(no.Join());
+    QVERIFY(!document.Session().IsModified());
+    QCOMPARE(GuiFixture::ReadAll(mine), GuiFixture::ReadAll(Sample("practice_loop.rs")));
+
+    // A file with a bad line: the save prompt, then its warning, then the
+    // part that reads.
+    const QString bad = gui.Path(QStringLiteral("bad.rs"));
+    GuiFixture::WriteAll(bad, "     speed   0.00  20\n     known   1.00\n     bogus   2.00\n");
+    gui.TypeInCell(0, kGridValue, QStringLiteral("26"), Qt::Key_Return);
+    asked.clear();
+    ClickInMessageBoxes({QMessageBox::No, QMessageBox::Ok}, &asked);
+    SecondStart broken(name, bad);
+    QTRY_COMPARE(asked.size(), 2);
+    QVERIFY(asked[1].contains(QStringLiteral("bogus")));
+    QCOMPARE(document.Session().GetDisplayTitle(), std::string("bad.rs"));
+    QVERIFY(broken.Join());
+    Prompts::SetTesting(true);
+    GuiFixture::Settle();
+    QCOMPARE(document.Doc().m_entries.GetSize(), 2u);
+    QVERIFY(gui.Main()->isVisible());
+}
+
+void DocumentFlowTest::aHandOverWaitsUntilSetupIsClosed() {
+    GuiFixture gui;
+    const QString a = Copy(gui, "practice_loop.rs");
+    const QString b = Copy(gui, "spring_trail_run.rs");
+    QVERIFY(gui.Start(a));
+    const QString name = gui.Path(QStringLiteral("hand-over.socket"));
+    QVERIFY(gui.App().ListenForOtherStarts(name));
+    const RouteDocument& document = gui.App().Context().document;
+
+    bool stillA = false;
+    std::unique_ptr<SecondStart> second;
+    WhenDialogOpens([&](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("title1"))->setText(QStringLiteral("Changed"));
+        second = std::make_unique<SecondStart>(name, b);
+        QTest::qWait(500); // taken, but held while the dialog is open
+        stillA = document.Session().GetDisplayTitle() == "practice_loop.rs";
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Prompts::SetNextAnswer(QMessageBox::No); // A's change is not saved
+    Action(gui.Main(), "actionSetup")->trigger();
+    QVERIFY(second && second->Join());
+    QVERIFY(stillA);
+    QTRY_COMPARE(document.Session().GetDisplayTitle(), std::string("spring_trail_run.rs"));
+    GuiFixture::Settle();
+    // B as its file has it: nothing of A's dialog went into it.
+    QCOMPARE(QString::fromLatin1(document.SaveBytes()), GuiFixture::ReadAll(b));
+    QVERIFY(!document.Session().IsModified());
+    QCOMPARE(GuiFixture::ReadAll(a), GuiFixture::ReadAll(Sample("practice_loop.rs")));
+}
+
+void DocumentFlowTest::undoAndRedoFromTheKeysAndTheMenu() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Copy(gui, "practice_loop.rs")));
+    const RouteDocument& document = gui.App().Context().document;
+    const std::string original = document.SaveBytes();
+    QAction* undo = Action(gui.Main(), "actionUndo");
+    QAction* redo = Action(gui.Main(), "actionRedo");
+    QVERIFY(!undo->isEnabled());
+    QAbstractItemModelTester tester(gui.Grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    // Ctrl+A outside a cell, Delete: every row but the first goes; Ctrl+Z
+    // brings the route back whole and unmodified.
+    gui.Grid()->setFocus();
+    GuiFixture::PressKey(Qt::Key_A, Qt::ControlModifier);
+    GuiFixture::PressKey(Qt::Key_Delete);
+    QCOMPARE(document.Doc().m_entries.GetSize(), 1u);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Delete 7 rows"));
+    GuiFixture::PressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document.SaveBytes(), original);
+    QVERIFY(!document.Session().IsModified());
+    QVERIFY(!gui.Main()->isWindowModified());
+    QCOMPARE(gui.Grid()->model()->rowCount(), 9);
+    QCOMPARE(gui.Field("endMileage"), QStringLiteral("10.50"));
+    QVERIFY(redo->isEnabled());
+
+    // A changed cell: undo puts the current cell back on its row.
+    gui.TypeInCell(4, kGridValue, QStringLiteral("35"), Qt::Key_Return);
+    QCOMPARE(gui.Grid()->currentIndex().row(), 5);
+    QVERIFY(!redo->isEnabled());
+    GuiFixture::PressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document.Doc().m_entries[4].speed, 30);
+    QCOMPARE(gui.Grid()->currentIndex().row(), 4);
+    GuiFixture::PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(document.Doc().m_entries[4].speed, 35);
+    QVERIFY(document.Session().IsModified());
+
+    // Typing not yet stored is what Undo takes back first.
+    gui.TypeInCell(4, kGridValue, QStringLiteral("40"), Qt::Key_Backtab);
+    QCOMPARE(
+        gui.Grid()->model()->index(4, EntryGridModel::ViewColumn(kGridValue)).data().toString(),
+        QStringLiteral("40  mph"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Typing"));
+    undo->trigger();
+    GuiFixture::Settle();
+    QCOMPARE(
+        gui.Grid()->model()->index(4, EntryGridModel::ViewColumn(kGridValue)).data().toString(),
+        QStringLiteral("35  mph"));
+    QCOMPARE(document.Doc().m_entries[4].speed, 35);
+
+    // New starts a fresh history.
+    Prompts::SetNextAnswer(QMessageBox::No);
+    Action(gui.Main(), "actionNew")->trigger();
+    GuiFixture::Settle();
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+}
+
+void DocumentFlowTest::oneStoredRowIsOneCalculationAndOneRebuildOfEachTable() {
+    GuiFixture gui(true);
+    QVERIFY(gui.Start(Copy(gui, "hollow_creek_enduro.rs")));
+    auto* routeSheet = FindView<CRsView>();
+    auto* rollChart = FindView<CRcView>();
+    QVERIFY(routeSheet && rollChart);
+    // Built once each at start.
+    QCOMPARE(routeSheet->RebuildCount(), 1);
+    QCOMPARE(rollChart->RebuildCount(), 1);
+    const RouteDocument& document = gui.App().Context().document;
+    const std::uint64_t calculations = document.RecalculationCount();
+
+    gui.TypeInCell(3, kGridMile, QStringLiteral("1.5"), Qt::Key_Return);
+    QCOMPARE(document.RecalculationCount(), calculations + 1);
+    QCOMPARE(routeSheet->RebuildCount(), 2);
+    QCOMPARE(rollChart->RebuildCount(), 2);
+
+    // Setup changes the settings and the titles together: once, too.
+    WhenDialogOpens([](QWidget* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("title2"))->setText(QStringLiteral("Sunday"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Action(gui.Main(), "actionSetup")->trigger();
+    GuiFixture::Settle();
+    QCOMPARE(document.RecalculationCount(), calculations + 2);
+    QCOMPARE(routeSheet->RebuildCount(), 3);
+    QCOMPARE(rollChart->RebuildCount(), 3);
+}
+
+void DocumentFlowTest::theHandOverReachesOnlyItsOwnUserAndSession() {
+    QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("a")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("b")));
+    const QByteArray a = QFile::encodeName(root.filePath(QStringLiteral("a")));
+    const QByteArray b = QFile::encodeName(root.filePath(QStringLiteral("b")));
+    ::chmod(a.constData(), 0700);
+    ::chmod(b.constData(), 0700);
+    ScopedEnv wayland("WAYLAND_DISPLAY", QByteArray());
+    ScopedEnv display("DISPLAY", ":1");
+
+    QString nameA;
+    {
+        ScopedEnv runtime("XDG_RUNTIME_DIR", a);
+        nameA = SingleInstance::DefaultName();
+        ScopedEnv noUser("USER", QByteArray());
+        QCOMPARE(SingleInstance::DefaultName(), nameA); // a missing USER changes nothing
+    }
+    QVERIFY(nameA.startsWith(QString::fromLocal8Bit(a)));
+    SingleInstance first(nameA);
+    QVERIFY(first.Listen());
+    QStringList received;
+    connect(&first, &SingleInstance::openRequested, this,
+            [&received](const QString& path) { received << path; });
+
+    // Another login (another runtime folder) and another display of the
+    // same user find nobody: they open windows of their own.
+    {
+        ScopedEnv runtime("XDG_RUNTIME_DIR", b);
+        QVERIFY(SingleInstance::DefaultName() != nameA);
+        SecondStart other(SingleInstance::DefaultName(), Sample("practice_loop.rs"));
+        QVERIFY(!other.Join());
+    }
+    {
+        ScopedEnv runtime("XDG_RUNTIME_DIR", a);
+        ScopedEnv otherDisplay("DISPLAY", ":2");
+        QVERIFY(SingleInstance::DefaultName() != nameA);
+        SecondStart other(SingleInstance::DefaultName(), Sample("practice_loop.rs"));
+        QVERIFY(!other.Join());
+    }
+    // The same login and display reach it.
+    SecondStart same(nameA, Sample("spring_trail_run.rs"));
+    QTRY_COMPARE(received, QStringList{Sample("spring_trail_run.rs")});
+    QVERIFY(same.Join());
+}
+
+void DocumentFlowTest::aPlantedSocketOrFolderIsNeverTalkedTo() {
+    QTemporaryDir root;
+    ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
+    ScopedEnv temp("TMPDIR", QFile::encodeName(root.path()));
+    const QString folder =
+        root.filePath(QStringLiteral("vavorazer-%1").arg(static_cast<qulonglong>(::getuid())));
+
+    // Someone made the private folder first and left it open: no hand-over.
+    QVERIFY(QDir().mkpath(folder));
+    ::chmod(QFile::encodeName(folder).constData(), 0777);
+    QCOMPARE(SingleInstance::DefaultName(), QString());
+    QVERIFY(!SingleInstance::HandOver(QString(), Sample("practice_loop.rs")));
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+    const QString name = SingleInstance::DefaultName();
+    QVERIFY(name.startsWith(folder));
+
+    // A socket of another user at the very name: nothing is sent to it.
+    if (::getuid() != 0)
+        QSKIP("planting another user's socket needs root to hand it over to that user");
+    QLocalServer planted;
+    QVERIFY(planted.listen(name));
+    QVERIFY(::chown(QFile::encodeName(name).constData(), 65534, 65534) == 0);
+    bool connected = false;
+    connect(&planted, &QLocalServer::newConnection, this, [&connected] { connected = true; });
+    SecondStart second(name, Sample("practice_loop.rs"));
+    QVERIFY(!second.Join());
+    QTest::qWait(50);
+    QVERIFY(!connected);
+    // Nor does a program take it over to listen on it.
+    SingleInstance program(name);
+    QVERIFY(!program.Listen());
+}
+
+} // namespace vr
+
+QTEST_MAIN(vr::DocumentFlowTest)
+#include "document_flow_test.moc"
