@@ -3,6 +3,8 @@
 #include "alloc_counter.h"
 #include "bench_routes.h"
 
+#include "editing/entry_grid.h"
+#include "editing/route_document.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route/rs_file.h"
@@ -158,6 +160,48 @@ void WholeChangeCycle(benchmark::State& state) {
                     });
 }
 BENCHMARK(WholeChangeCycle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A stored row as the program stores it: the grid's edit through the
+// document (the edit on a copy, the rows compared, a step of the history,
+// one calculation) and both tables, as the windows rebuild them (target for
+// the realistic route: 100 microseconds, like the bare cycle above).
+void StoredRowCycle(benchmark::State& state) {
+    RouteDocument document;
+    document.Load(Route(state.range(0)));
+    EntryGrid grid(document);
+    bool faster = false;
+    AgainstBaseline(state, TimelineRecords(state.range(0)), OnRealistic(state, "target_us"), 100,
+                    [&] {
+                        faster = !faster; // a real change every time
+                        grid.StoreCell(0, kGridValue, faster ? "21" : "20");
+                        grid.StoreRow();
+                        Table sheet = BuildRouteSheetTable(document.Doc());
+                        Table chart = BuildRollChartTable(document.Doc(), document.Settings());
+                        benchmark::DoNotOptimize(sheet);
+                        benchmark::DoNotOptimize(chart);
+                    });
+}
+BENCHMARK(StoredRowCycle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Undo and Redo in turn, with both tables: as fast as a stored row.
+void UndoRedoCycle(benchmark::State& state) {
+    RouteDocument document;
+    document.Load(Route(state.range(0)));
+    EntryGrid grid(document);
+    grid.StoreCell(0, kGridValue, "21");
+    grid.StoreRow();
+    bool undo = true;
+    AgainstBaseline(state, TimelineRecords(state.range(0)), OnRealistic(state, "target_us"), 100,
+                    [&] {
+                        undo ? document.Undo() : document.Redo();
+                        undo = !undo;
+                        Table sheet = BuildRouteSheetTable(document.Doc());
+                        Table chart = BuildRollChartTable(document.Doc(), document.Settings());
+                        benchmark::DoNotOptimize(sheet);
+                        benchmark::DoNotOptimize(chart);
+                    });
+}
+BENCHMARK(UndoRedoCycle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A stream that takes every byte and keeps none: what the text costs to make.
 class DiscardBuffer : public std::streambuf {

@@ -186,18 +186,18 @@ bool RouteDocument::ApplySetup(const DocumentSession::SetupValues& values,
 bool RouteDocument::Step(bool undo) {
     if (undo ? !m_history.CanUndo() : !m_history.CanRedo())
         return false;
-    const DocumentContent before = ContentNow();
     const std::size_t row = undo ? m_history.Undo() : m_history.Redo();
     const DocumentContent& after = m_history.Current();
+    const CRsDoc& doc = m_session.Doc();
     DocumentChange change = DocumentChange::Of(DocumentChange::kHistory);
-    change.rows = CompareEntries(before.entries, after.entries);
+    change.rows = CompareEntries(doc.m_entries, after.entries);
     if (!change.rows.Empty()) {
         change.flags |= DocumentChange::kEntries;
         AboutTo(change);
     }
-    if (before.title1 != after.title1 || before.title2 != after.title2 ||
-        before.title3 != after.title3 || before.keyTime != after.keyTime ||
-        !(before.setup == after.setup))
+    if (doc.m_title1 != after.title1 || doc.m_title2 != after.title2 ||
+        doc.m_title3 != after.title3 || doc.m_keyTime != after.keyTime ||
+        !(SetupSettings::Of(m_settings) == after.setup))
         change.flags |= DocumentChange::kSetup;
     Restore(after);
     change.focusRow = row;
