@@ -9,14 +9,16 @@ namespace vr {
 namespace {
 
 // "%1.1f" of hundredths * 0.01 for 0 to 9999: a tenth is rounded as the
-// binary value lies, so each text is made once by the exact formatting and
-// kept; a chart has thousands of rows but at most ten thousand such texts.
+// binary value lies, so each text is made by the exact formatting, once for
+// the program's life, into a table that is only read after.
 const std::string& TenthsText(std::int32_t hundredths) {
-    static std::vector<std::string> texts(10000);
-    std::string& text = texts[static_cast<std::size_t>(hundredths)];
-    if (text.empty())
-        text = FormatFixed(hundredths * 0.01, 1);
-    return text;
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> all(10000);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = FormatFixed(static_cast<double>(i) * 0.01, 1);
+        return all;
+    }();
+    return texts[static_cast<std::size_t>(hundredths)];
 }
 
 } // namespace

@@ -23,13 +23,29 @@ constexpr std::array<std::pair<const char*, Field>, 8> kFields{{
     {"rsfzx2", &CRsSettings::rsfzx2},
 }};
 
+// The fields' defaults, from the one table of settings, looked up once.
+const std::array<std::int32_t, kFields.size()>& Defaults() {
+    static const std::array<std::int32_t, kFields.size()> defaults = [] {
+        std::array<std::int32_t, kFields.size()> values{};
+        for (std::size_t i = 0; i < kFields.size(); ++i) {
+            const SettingSpec* spec = FindSetting(kFields[i].first);
+            values[i] = spec ? spec->integerDefault : 0;
+        }
+        return values;
+    }();
+    return defaults;
+}
+
 } // namespace
 
+CRsSettings::CRsSettings() {
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        this->*kFields[i].second = Defaults()[i];
+}
+
 void CRsSettings::Load(const SettingsStore& store) {
-    const CRsSettings defaults;
-    for (const auto& [name, field] : kFields) {
-        this->*field = ReadIntegerSetting(store, name, defaults.*field);
-    }
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        this->*kFields[i].second = ReadIntegerSetting(store, kFields[i].first, Defaults()[i]);
 }
 
 void CRsSettings::Save(SettingsStore& store) const {

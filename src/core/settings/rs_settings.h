@@ -7,15 +7,18 @@
 namespace vr {
 
 // The eight per-user integers that steer the windows and the calculation.
+// A new record holds the defaults of the settings table.
 struct CRsSettings {
-    std::int32_t Tb3buttons = 0; // secondary windows have taskbar buttons of their own
-    std::int32_t TimeOnLeft = 0; // roll chart: time in the left column
-    std::int32_t ShowSpeeds = 1; // roll chart: speed column shown
-    std::int32_t RsView = 1;     // route sheet window open at the last close
-    std::int32_t RcView = 1;     // roll chart window open at the last close
-    std::int32_t rsfz = 0;       // free zone around resets
-    std::int32_t rsfzx1 = 10;    // ... hundredths of a mile before a reset
-    std::int32_t rsfzx2 = 20;    // ... hundredths of a mile after a reset
+    CRsSettings();
+
+    std::int32_t Tb3buttons; // secondary windows have taskbar buttons of their own
+    std::int32_t TimeOnLeft; // roll chart: time in the left column
+    std::int32_t ShowSpeeds; // roll chart: speed column shown
+    std::int32_t RsView;     // route sheet window open at the last close
+    std::int32_t RcView;     // roll chart window open at the last close
+    std::int32_t rsfz;       // free zone around resets
+    std::int32_t rsfzx1;     // ... hundredths of a mile before a reset
+    std::int32_t rsfzx2;     // ... hundredths of a mile after a reset
 
     // Reads every value; one that is missing or not an integer keeps its default.
     void Load(const SettingsStore& store);
@@ -29,10 +32,10 @@ struct CRsSettings {
 // with them on undo. The rest of the record belongs to the windows.
 struct SetupSettings {
     std::int32_t TimeOnLeft = 0;
-    std::int32_t ShowSpeeds = 1;
+    std::int32_t ShowSpeeds = 0;
     std::int32_t rsfz = 0;
-    std::int32_t rsfzx1 = 10;
-    std::int32_t rsfzx2 = 20;
+    std::int32_t rsfzx1 = 0;
+    std::int32_t rsfzx2 = 0;
 
     static SetupSettings Of(const CRsSettings& settings) {
         return {settings.TimeOnLeft, settings.ShowSpeeds, settings.rsfz, settings.rsfzx1,

@@ -326,9 +326,10 @@ void ExcludeOnSpeedChanges(CRsEntryArray& timeline) {
 }
 
 void CalcKeyTimes(CRsDoc& doc, const CRsSettings& settings, const MessageSink& sink) {
-    // Step 5 is taken while the timeline is written, before step 4: both
-    // only turn possibles into excluded points, and neither walk depends on
-    // the other's marks, so the order does not change the result.
+    // The points on speed changes are ruled out while the timeline is
+    // written, before the exclusion ranges below: both only turn possibles
+    // into excluded points, and neither walk depends on the other's marks,
+    // so the order does not change the result.
     ExclusionMarks marks;
     BuildTimeline(doc, sink, &marks);
     PossibleExcluder excluder(doc.m_timeline, std::move(marks.runningMax));

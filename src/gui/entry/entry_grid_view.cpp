@@ -267,6 +267,7 @@ void EntryGridView::FocusRow(int row) {
     m_redirecting = true;
     SetCurrent(row, EntryGridModel::ViewColumn(m_grid.RedirectColumn(row, column)));
     m_redirecting = false;
+    selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
     scrollTo(currentIndex());
     AnnounceCurrentRow(row);
 }

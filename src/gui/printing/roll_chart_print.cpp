@@ -6,10 +6,14 @@
 
 namespace vr {
 
+int RollChartStripWidth(const TableLayout& layout) {
+    return layout.WidthOf(0, std::min(3, layout.ColumnCount() - 1));
+}
+
 RollChartPrint::RollChartPrint(const Table& table, QSizeF printableMm, int screenDpi,
                                const QString& family)
     : m_table(table), m_dpi(screenDpi), m_layout(table, screenDpi, family) {
-    const int stripWidth = m_layout.WidthOf(0, std::min(3, m_layout.ColumnCount() - 1));
+    const int stripWidth = RollChartStripWidth(m_layout);
     m_strips =
         ComputeStripLayout(static_cast<int>(printableMm.width() + 0.5), screenDpi, stripWidth);
     const int pageHeight = static_cast<int>(printableMm.height() / 25.4 * screenDpi);

@@ -15,6 +15,10 @@ namespace vr {
 // stand side by side, 5 pixels apart, centred across the sheet, 5 pixels
 // below its top, each framed. A strip wider than the sheet prints one a
 // sheet at the left edge.
+// The strip's width in the layout's pixels: the chart's columns up to the
+// fourth, fewer when the speed column is not shown.
+int RollChartStripWidth(const TableLayout& layout);
+
 class RollChartPrint : public PrintedDocument {
 public:
     RollChartPrint(const Table& table, QSizeF printableMm, int screenDpi, const QString& family);

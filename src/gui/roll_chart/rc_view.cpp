@@ -1,6 +1,7 @@
 #include "gui/roll_chart/rc_view.h"
 
 #include "gui/app/app_context.h"
+#include "gui/printing/roll_chart_print.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
 #include "table/export_text.h"
@@ -21,7 +22,7 @@ void CRcView::RebuildTable() {
 }
 
 int CRcView::RazerWidth() const {
-    return m_built ? Layout().WidthOf(0, std::min(3, Layout().ColumnCount() - 1)) : 0;
+    return m_built ? RollChartStripWidth(Layout()) : 0;
 }
 
 void CRcView::SelectRouteMile(std::int32_t routeMile) {

@@ -23,7 +23,15 @@ TEST(CRsSettings, NothingStoredGivesTheDefaults) {
 }
 
 TEST(CRsSettings, SaveAndLoadRoundTripUnderTheStoredNames) {
-    CRsSettings s{1, 1, 0, 0, 0, 1, 25, 1000};
+    CRsSettings s;
+    s.Tb3buttons = 1;
+    s.TimeOnLeft = 1;
+    s.ShowSpeeds = 0;
+    s.RsView = 0;
+    s.RcView = 0;
+    s.rsfz = 1;
+    s.rsfzx1 = 25;
+    s.rsfzx2 = 1000;
     MemorySettingsStore store;
     s.Save(store);
     EXPECT_EQ(store.values.size(), 8u);
