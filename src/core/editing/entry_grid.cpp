@@ -11,11 +11,6 @@ namespace vr {
 
 namespace {
 
-constexpr const char* kLoopWarning = "The loop must be a number from\n1 to 9";
-constexpr const char* kDistanceWarning = "The distance must be a number from\n0.00 to 999.99";
-constexpr const char* kSpeedWarning = "The speed average must be a number from 1 to 999\n";
-constexpr const char* kFreeTimeWarning = "The free time must be a number from 1 to 999\n";
-
 bool ReadInt(std::string_view text, std::int32_t& value) {
     return ScanInt(text, value) == ScanStatus::Ok;
 }
@@ -216,6 +211,10 @@ CurrentRowInfo EntryGrid::CurrentRow(int row) const {
 }
 
 CellCheck EntryGrid::CheckCell(int row, int column, std::string_view text) const {
+    return CheckCellFor(ActionOfRow(row), column, text);
+}
+
+CellCheck EntryGrid::CheckCellFor(std::int32_t action, int column, std::string_view text) {
     std::int32_t value = 0;
     switch (column) {
     case kGridLoop:
@@ -237,7 +236,7 @@ CellCheck EntryGrid::CheckCell(int row, int column, std::string_view text) const
     default:
         return {};
     }
-    switch (ActionOfRow(row)) {
+    switch (action) {
     case kSpeed:
         if (!ReadIntInRange(text, 1, 999, value))
             return {false, kSpeedWarning};
@@ -281,39 +280,45 @@ CellCheck EntryGrid::StoreCell(int row, int column, std::string_view text) {
     if (m_editRow && m_editRow != row)
         StoreRow();
     BeginEdit(row);
+    ApplyCell(m_buffer, ActionOfRow(row), column, text);
+    if (column == kGridValue)
+        m_valueTyped = true;
+    return check;
+}
+
+void EntryGrid::ApplyCell(CRsEntry& entry, std::int32_t action, int column, std::string_view text) {
     std::int32_t value = 0;
     switch (column) {
     case kGridLoop:
-        ReadInt(text, m_buffer.loop);
+        ReadInt(text, entry.loop);
         break;
     case kGridMile:
-        ReadDistance(text, m_buffer.mile);
+        ReadDistance(text, entry.mile);
         break;
     case kGridAction:
-        ActionFromLabel(text, m_buffer.action);
+        ActionFromLabel(text, entry.action);
         break;
     case kGridValue:
-        m_valueTyped = true;
-        switch (ActionOfRow(row)) {
+        switch (action) {
         case kSpeed:
-            ReadInt(text, m_buffer.speed);
+            ReadInt(text, entry.speed);
             break;
         case kFreeTime:
         case kBreak:
-            m_buffer.minutes = ReadInt(text, value) ? value : 0;
+            entry.minutes = ReadInt(text, value) ? value : 0;
             break;
         case kReset:
-            m_buffer.resetTo = 0;
-            if (!text.empty() && ReadDistance(text, m_buffer.resetTo) && m_buffer.resetTo == 0)
-                m_buffer.action = kReset0; // a reset to 0.00 ends the loop
+            entry.resetTo = 0;
+            if (!text.empty() && ReadDistance(text, entry.resetTo) && entry.resetTo == 0)
+                entry.action = kReset0; // a reset to 0.00 ends the loop
             break;
         case kNote:
-            m_buffer.note = std::string(text);
+            entry.note = std::string(text);
             break;
         case kFreeZone:
-            m_buffer.zoneEnd = 0;
+            entry.zoneEnd = 0;
             if (!text.empty())
-                ReadDistance(text, m_buffer.zoneEnd);
+                ReadDistance(text, entry.zoneEnd);
             break;
         default:
             break;
@@ -322,11 +327,22 @@ CellCheck EntryGrid::StoreCell(int row, int column, std::string_view text) {
     default:
         break;
     }
-    return check;
+}
+
+std::optional<RowProblem> EntryGrid::CheckRow() const {
+    if (!m_editRow || IsStoredRow(*m_editRow) || m_valueTyped)
+        return std::nullopt;
+    // A new reset or free zone would take its distance from the row above
+    // without a word: it has to be typed.
+    if (m_buffer.action == kReset)
+        return RowProblem{kGridValue, kResetTargetMissing};
+    if (m_buffer.action == kFreeZone)
+        return RowProblem{kGridValue, kZoneEndMissing};
+    return std::nullopt;
 }
 
 bool EntryGrid::StoreRow() {
-    if (!m_editRow)
+    if (!m_editRow || CheckRow())
         return false;
     const int row = *m_editRow;
     const bool stored = IsStoredRow(row);
@@ -339,6 +355,26 @@ bool EntryGrid::StoreRow() {
                                           entries[static_cast<std::size_t>(row)] = entry;
                                       else
                                           entries.Add(entry);
+                                      entries.SortAndLink();
+                                  });
+}
+
+bool EntryGrid::PasteEntries(const std::vector<CRsEntry>& pasted) {
+    if (pasted.empty())
+        return false;
+    const std::string label = pasted.size() == 1
+                                  ? std::string("Paste 1 row")
+                                  : "Paste " + std::to_string(pasted.size()) + " rows";
+    return m_document.EditEntries(label, static_cast<std::size_t>(AppendRow()),
+                                  [&](CRsEntryArray& entries) {
+                                      for (const CRsEntry& entry : pasted) {
+                                          if (entry.action == kSpeed && entry.loop == 1 &&
+                                              entry.mile == 0 && !entries.IsEmpty()) {
+                                              entries[0].speed = entry.speed; // the fixed row
+                                              continue;
+                                          }
+                                          entries.Add(entry);
+                                      }
                                       entries.SortAndLink();
                                   });
 }

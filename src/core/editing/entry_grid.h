@@ -41,6 +41,12 @@ struct CellCheck {
     std::string warning;
 };
 
+// Why a row cannot be stored yet, and the cell to mend.
+struct RowProblem {
+    int column = kGridValue;
+    std::string message;
+};
+
 // The current row's place for the other windows and the move buttons.
 struct CurrentRowInfo {
     bool storedEntry = false; // false on the append row
@@ -57,6 +63,18 @@ struct CurrentRowInfo {
 // forwards what the user does.
 class EntryGrid {
 public:
+    // What a refused value or row says.
+    static constexpr const char* kLoopWarning = "The loop must be a number from\n1 to 9";
+    static constexpr const char* kDistanceWarning =
+        "The distance must be a number from\n0.00 to 999.99";
+    static constexpr const char* kSpeedWarning =
+        "The speed average must be a number from 1 to 999\n";
+    static constexpr const char* kFreeTimeWarning =
+        "The free time must be a number from 1 to 999\n";
+    static constexpr const char* kResetTargetMissing =
+        "Type the mileage the odometer is reset to (0 for a new loop).";
+    static constexpr const char* kZoneEndMissing = "Type the mileage where the free zone ends.";
+
     explicit EntryGrid(RouteDocument& document);
 
     // Entries plus the append row.
@@ -84,17 +102,30 @@ public:
 
     // The check of a typed value; the value is not stored.
     CellCheck CheckCell(int row, int column, std::string_view text) const;
+    // The same check for a row whose action is given.
+    static CellCheck CheckCellFor(std::int32_t action, int column, std::string_view text);
+    // Puts an accepted value into an entry, as typing it into the row does.
+    static void ApplyCell(CRsEntry& entry, std::int32_t action, int column, std::string_view text);
     // Checks the value and, when accepted, stores it into the row buffer
     // (starting the buffer when the row was not being edited).
     CellCheck StoreCell(int row, int column, std::string_view text);
 
     // The row being edited, if any.
     std::optional<int> EditedRow() const { return m_editRow; }
+    // What keeps the edited row from being stored: a new Reset To or Free
+    // Zone row whose distance was never typed.
+    std::optional<RowProblem> CheckRow() const;
     // Writes the edited row over its entry or appends it and sorts, as one
-    // step of the document's history. True when the document changed.
+    // step of the document's history. True when the document changed; false
+    // too while CheckRow finds a problem (the row stays in its buffer).
     bool StoreRow();
     // Drops the row buffer's edits.
     void CancelRow();
+
+    // Adds pasted entries as one step of the history and sorts them into
+    // place; a speed at 0.00 of loop 1 gives the fixed first row its speed.
+    // True when the route changed.
+    bool PasteEntries(const std::vector<CRsEntry>& pasted);
 
     // An inclusive block of selected rows.
     struct RowBlock {

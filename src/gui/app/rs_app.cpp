@@ -54,7 +54,9 @@ bool CRsApp::Start(const QString& path) {
     m_mainFrame->show();
     // The output windows open on the route already read, each built once.
     m_mainFrame->OpenSavedWindows();
+    // The rider types first: the grid of the main window has the focus.
     BringForward(m_mainFrame.get());
+    m_mainFrame->Form()->Grid()->setFocus();
     return true;
 }
 

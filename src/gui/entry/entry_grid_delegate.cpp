@@ -1,6 +1,7 @@
 #include "gui/entry/entry_grid_delegate.h"
 
 #include "editing/entry_grid.h"
+#include "gui/entry/action_choice.h"
 #include "gui/entry/entry_grid_model.h"
 #include "route/action_vocabulary.h"
 
@@ -17,12 +18,7 @@ QWidget* EntryGridDelegate::createEditor(QWidget* parent, const QStyleOptionView
                                          const QModelIndex& index) const {
     const int column = EntryGridModel::GridColumn(index.column());
     if (m_grid.Cell(index.row(), column).dropDown) {
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(false); // a choice from the list only
-        std::string labels;
-        ActionLabelList(labels);
-        combo->addItems(QString::fromLatin1(labels.c_str()).split(QLatin1Char('\n')));
-        combo->setObjectName(QStringLiteral("actionChoice"));
+        auto* combo = new ActionChoice(parent);
         m_lastEditor = combo;
         return combo;
     }

@@ -73,6 +73,10 @@ bool EntryGridModel::setData(const QModelIndex& index, const QVariant& value, in
     if (!index.isValid() || role != Qt::EditRole)
         return false;
     const QString text = value.toString();
+    // An editor closed on what the cell held already changes nothing: no
+    // row edit starts, and the route is not marked modified.
+    if (text == data(index, Qt::EditRole).toString())
+        return true;
     const std::optional<std::string> bytes = ToLatin1(text);
     if (!bytes) {
         emit cellRefused(index, text, Latin1Refusal(text));

@@ -1,8 +1,11 @@
 #include "gui/entry/entry_grid_view.h"
 
 #include "editing/entry_grid.h"
+#include "editing/row_clipboard.h"
+#include "gui/entry/action_choice.h"
 #include "gui/entry/entry_grid_delegate.h"
 #include "gui/entry/entry_grid_model.h"
+#include "gui/shell/latin1.h"
 #include "gui/shell/prompts.h"
 
 #include <QComboBox>
@@ -25,8 +28,10 @@ EntryGridView::EntryGridView(EntryGrid& grid, QWidget* parent)
     setItemDelegate(m_delegate);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // A click on the current cell opens no editor: a delayed one would take
+    // the keys typed meanwhile from the editor that typing opened.
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+                    QAbstractItemView::EditKeyPressed);
     setTabKeyNavigation(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -56,6 +61,9 @@ void EntryGridView::SizeColumns() {
         const int fixed = kGridColumnWidths[EntryGridModel::GridColumn(column)];
         setColumnWidth(column, std::max(fixed, metrics.horizontalAdvance(widest[column]) + pad));
     }
+    // The append row's choice of action shows every label whole.
+    const int action = EntryGridModel::ViewColumn(kGridAction);
+    setColumnWidth(action, std::max(columnWidth(action), ActionChoice::FullWidth(this)));
     // Wide enough for row numbers of any real route, so the width never changes.
     verticalHeader()->setFixedWidth(
         std::max(kGridColumnWidths[0], metrics.horizontalAdvance(QStringLiteral("999")) + pad));
@@ -84,13 +92,31 @@ void EntryGridView::AnnounceCurrentRow(int row) {
     emit moveButtonsChanged(info.canMoveUp, info.canMoveDown);
 }
 
-void EntryGridView::LeaveRow() {
+bool EntryGridView::LeaveRow() {
     const std::optional<int> edited = m_grid.EditedRow();
+    if (!edited)
+        return true;
+    if (const std::optional<RowProblem> problem = m_grid.CheckRow()) {
+        // Not stored: the cell to mend becomes current, with the reason.
+        const QModelIndex mend =
+            m_model->index(*edited, EntryGridModel::ViewColumn(problem->column));
+        m_redirecting = true;
+        setCurrentIndex(mend);
+        m_redirecting = false;
+        m_grid.SetCurrentRow(*edited);
+        const QString message = QString::fromLatin1(problem->message.c_str());
+        QTimer::singleShot(0, this, [this, message, mend = QPersistentModelIndex(mend)] {
+            Prompts::Warning(this, message);
+            if (mend.isValid() && currentIndex() == mend)
+                edit(mend);
+        });
+        return false;
+    }
     // The document tells the model which rows the stored row changed.
-    if (edited && !m_grid.StoreRow())
+    if (!m_grid.StoreRow())
         m_model->RowChanged(*edited); // stored as it was: only the row's look
-    if (edited)
-        emit pendingEditsChanged();
+    emit pendingEditsChanged();
+    return true;
 }
 
 void EntryGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
@@ -100,7 +126,8 @@ void EntryGridView::currentChanged(const QModelIndex& current, const QModelIndex
     if (previous.isValid() && previous.row() != current.row()) {
         const int column = current.column();
         const int row = current.row();
-        LeaveRow();
+        if (!LeaveRow())
+            return; // the row that was left is current again, its problem shown
         // Storing sorts the rows; the current cell keeps its row number.
         if (currentIndex() != m_model->index(row, column)) {
             m_redirecting = true;
@@ -118,12 +145,15 @@ void EntryGridView::currentChanged(const QModelIndex& current, const QModelIndex
         const QModelIndex redirected =
             m_model->index(now.row(), EntryGridModel::ViewColumn(target));
         m_redirecting = true;
-        setCurrentIndex(redirected);
+        // The selection stays: rows chosen by their numbers stay chosen whole.
+        selectionModel()->setCurrentIndex(redirected, QItemSelectionModel::NoUpdate);
         m_redirecting = false;
-        // A click selects the cell it landed on after this: select the cell
-        // the current cell went to instead, once the click is handled.
+        // A click on a cell selects the cell it landed on after this: select
+        // the cell the current cell went to instead, once the click is
+        // handled, unless whole rows were chosen.
         QTimer::singleShot(0, this, [this, redirected = QPersistentModelIndex(redirected)] {
-            if (redirected.isValid() && currentIndex() == redirected)
+            if (redirected.isValid() && currentIndex() == redirected &&
+                selectionModel()->selectedRows().isEmpty())
                 selectionModel()->select(redirected, QItemSelectionModel::ClearAndSelect);
         });
     }
@@ -136,6 +166,18 @@ void EntryGridView::MoveBy(int rowStep, int columnStep) {
         return;
     int row = current.row() + rowStep;
     int column = current.column() + columnStep;
+    // As in a spreadsheet: Enter after Tabs goes on to the next row's cell
+    // below the one where the Tabs began.
+    const bool tabbing = m_tabRow == current.row() && m_tabOrigin >= 0;
+    if (rowStep == 1 && columnStep == 0 && tabbing)
+        column = m_tabOrigin;
+    if (columnStep == 1 && rowStep == 0) {
+        if (!tabbing)
+            m_tabOrigin = current.column();
+        m_tabRow = current.row();
+    } else {
+        m_tabRow = -1;
+    }
     const int columns = m_model->columnCount();
     if (column >= columns) { // Tab past the value: the next row
         column = 0;
@@ -147,10 +189,14 @@ void EntryGridView::MoveBy(int rowStep, int columnStep) {
     if (row >= m_model->rowCount() && current.row() == m_grid.AppendRow() &&
         m_grid.EditedRow() == current.row()) {
         // Down from a filled append row stores it, and a new append row follows.
-        LeaveRow();
+        if (!LeaveRow())
+            return;
     }
     if (row < 0 || row >= m_model->rowCount())
         return;
+    // A new row starts at its Mile, the first thing a rider types.
+    if (rowStep == 1 && columnStep == 0 && !tabbing && row == m_grid.AppendRow())
+        column = EntryGridModel::ViewColumn(kGridMile);
     if (columnStep != 0 && row == current.row()) {
         const int from = EntryGridModel::GridColumn(current.column());
         column = EntryGridModel::ViewColumn(
@@ -220,8 +266,7 @@ bool EntryGridView::CommitPendingEdits() {
                 return false;
         }
     }
-    LeaveRow();
-    return true;
+    return LeaveRow();
 }
 
 bool EntryGridView::HasPendingEdits() const {
@@ -253,11 +298,42 @@ void EntryGridView::Reload() {
     m_grid.CancelRow();
     m_reopenPending = false;
     m_refusedIndex = QPersistentModelIndex();
+    m_tabRow = -1;
     m_redirecting = true;
     SetCurrent(0, EntryGridModel::ViewColumn(kGridValue));
     m_redirecting = false;
     AnnounceCurrentRow(currentIndex().row());
+    setFocus(); // after Open or New the rider types into the grid
     emit pendingEditsChanged();
+}
+
+QString EntryGridView::CopyRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    if (rows.empty()) // no whole rows chosen: the rows of the chosen cells
+        for (const QModelIndex& index : selectionModel()->selectedIndexes())
+            rows.push_back(index.row());
+    if (rows.empty() && currentIndex().isValid())
+        rows.push_back(currentIndex().row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return FromLatin1(RowsAsText(m_grid, rows));
+}
+
+void EntryGridView::PasteRows(const QString& text) {
+    if (!CommitPendingEdits())
+        return;
+    const std::optional<std::string> bytes = ToLatin1(text);
+    if (!bytes) {
+        Prompts::Warning(this, Latin1Refusal(text));
+        return;
+    }
+    const PasteRead read = ReadPastedRows(*bytes);
+    if (m_grid.PasteEntries(read.entries))
+        emit statusHint(tr("%n row(s) pasted", nullptr, static_cast<int>(read.entries.size())));
+    if (const std::string message = PasteRefusalMessage(read); !message.empty())
+        Prompts::Warning(this, FromLatin1(message));
 }
 
 void EntryGridView::FocusRow(int row) {

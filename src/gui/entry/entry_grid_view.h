@@ -33,6 +33,12 @@ public:
     void Reload();
     // Undo or Redo touched this row: it becomes current.
     void FocusRow(int row);
+    // The chosen rows (whole rows, else the rows of the chosen cells, else
+    // the current row) as tab-separated text.
+    QString CopyRows() const;
+    // Adds the rows of tab-separated text as one step; says which lines were
+    // not taken and why.
+    void PasteRows(const QString& text);
     // Moves the current entry up (-1) or down (+1) among entries at its place.
     void MoveRow(int direction);
     // Deletes the rows that are selected whole; false when none was.
@@ -58,13 +64,17 @@ private:
     void ReopenRefused();
     void MoveBy(int rowStep, int columnStep);
     void SetCurrent(int row, int viewColumn);
-    void LeaveRow();
+    // Stores the row being left; false when it cannot be stored yet (its
+    // cell to mend is current again and the user is told why).
+    bool LeaveRow();
     void AnnounceCurrentRow(int row);
 
     EntryGrid& m_grid;
     EntryGridModel* m_model;
     EntryGridDelegate* m_delegate;
     bool m_redirecting = false;
+    int m_tabRow = -1;    // the row where Tab moves began, -1 when none did
+    int m_tabOrigin = -1; // and the view column they began in
     int m_pendingRowStep = 0;
     int m_pendingColumnStep = 0;
     bool m_refused = false;

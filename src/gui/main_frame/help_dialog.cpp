@@ -6,14 +6,22 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The help page lives in the program's library: its resources are not
+// registered until asked for.
+static void InitHelpResources() {
+    Q_INIT_RESOURCE(vavorazer);
+}
+
 namespace vr {
 
 void ShowHelpDialog(QWidget* parent) {
+    InitHelpResources();
     auto* dialog = new QDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setObjectName(QStringLiteral("helpDialog"));
     dialog->setWindowTitle(QObject::tr("Vavo Razer Help"));
     auto* browser = new QTextBrowser;
+    browser->setObjectName(QStringLiteral("helpText"));
     QFile page(QStringLiteral(":/vavorazer/help.html"));
     if (page.open(QIODevice::ReadOnly))
         browser->setHtml(QString::fromUtf8(page.readAll()));

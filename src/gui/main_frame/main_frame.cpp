@@ -16,8 +16,10 @@
 #include "settings/settings_table.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QStatusBar>
@@ -142,9 +144,21 @@ void CMainFrame::CreateActions() {
     m_redo->setIcon(MakeIcon(IconKind::Redo));
     connect(m_redo, &QAction::triggered, &m_commands, &DocumentCommands::Redo);
 
-    m_setup = make(tr("Setup"), QStringLiteral("actionSetup"),
+    // Alt+E is the form's Setup button's own key: one key, one command.
+    m_copy = make(tr("&Copy Rows"), QStringLiteral("actionCopy"),
+                  tr("Copy the chosen rows as tab-separated text"));
+    m_copy->setShortcut(QKeySequence::Copy);
+    connect(m_copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(m_form->Grid()->CopyRows()); });
+
+    m_paste = make(tr("&Paste Rows"), QStringLiteral("actionPaste"),
+                   tr("Add the rows of tab-separated text, as from a spreadsheet"));
+    m_paste->setShortcut(QKeySequence::Paste);
+    connect(m_paste, &QAction::triggered, this,
+            [this] { m_form->Grid()->PasteRows(QGuiApplication::clipboard()->text()); });
+
+    m_setup = make(tr("Setup\tAlt+E"), QStringLiteral("actionSetup"),
                    tr("Titles, key time and roll chart settings"));
-    m_setup->setShortcut(QKeySequence(Qt::ALT | Qt::Key_E));
     connect(m_setup, &QAction::triggered, this, [this] { m_form->DoSetup(); });
 
     m_exit = make(tr("E&xit"), QStringLiteral("actionExit"), tr("Quit the program"));
@@ -202,9 +216,12 @@ void CMainFrame::CreateMenus() {
     m_fileMenu->addAction(m_exit);
     RebuildRecentFiles();
 
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("Ed&it")); // Alt+E is Setup's
     edit->addAction(m_undo);
     edit->addAction(m_redo);
+    edit->addSeparator();
+    edit->addAction(m_copy);
+    edit->addAction(m_paste);
 
     QToolBar* toolBar = addToolBar(tr("Toolbar"));
     toolBar->setObjectName(QStringLiteral("toolBar"));

@@ -61,6 +61,8 @@ private:
     QAction* m_save = nullptr;
     QAction* m_saveAs = nullptr;
     QAction* m_undo = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_paste = nullptr;
     QAction* m_redo = nullptr;
     QAction* m_setup = nullptr;
     QAction* m_exit = nullptr;

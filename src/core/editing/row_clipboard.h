@@ -1,0 +1,40 @@
+#pragma once
+
+#include "route/rs_entry.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vr {
+
+class EntryGrid;
+
+// The grid's rows as the text spreadsheets exchange: a line a row, the Loop,
+// Mile, Action and value cells as the grid shows them, a tab between them.
+std::string RowsAsText(const EntryGrid& grid, const std::vector<int>& rows);
+
+// Pasted text read by the grid's own rules.
+struct PasteRead {
+    std::vector<CRsEntry> entries; // the lines that read, in their order
+    struct Refusal {
+        std::size_t line = 0; // counted from 1
+        std::string text;
+        std::string reason;
+    };
+    std::vector<Refusal> refused;
+};
+
+// Reads a line a row: Loop, Mile, Action and value separated by tabs (or
+// Mile, Action and value: loop 1). The action is a label of the grid's list
+// or a keyword of the route sheet file, case ignored; miles may carry
+// " miles", speeds " mph", times " minutes". Empty lines and a heading line
+// are passed over; every other line that does not read is refused with the
+// grid's own reason.
+PasteRead ReadPastedRows(std::string_view text);
+
+// The refusals as one message for the user; empty when there were none.
+std::string PasteRefusalMessage(const PasteRead& read);
+
+} // namespace vr
