@@ -11,9 +11,9 @@ namespace vr {
 namespace {
 
 TEST(LabelForTypingTest, TheBeginningTypedOrTheSameLetterAgainPicksTheLabel) {
-    const std::vector<std::string> labels = {"Speed", "Reset To", "Free Time", "Break",
-                                             "Reset to 0", "Gas Stop", "Known", "Start",
-                                             "Note", "Free to", "End"};
+    const std::vector<std::string> labels = {"Speed",      "Reset To", "Free Time", "Break",
+                                             "Reset to 0", "Gas Stop", "Known",     "Start",
+                                             "Note",       "Free to",  "End"};
     struct Case {
         const char* typed;
         std::size_t current;
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(PasteTest, LinesReadByTheGridsRulesAndEveryRefusalSaysWhy) {
-    const std::string text = "Loop\tMile\tAction\t\n"     // a heading, passed over
+    const std::string text = "Loop\tMile\tAction\t\n"      // a heading, passed over
                              "1\t0.00\tSpeed\t20  mph\r\n" // from this program, Windows line end
                              "\t2.50\tnote\tGate - close it\n"
                              "1\t5\tFree Time\t2 minutes\n"

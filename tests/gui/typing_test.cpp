@@ -1,0 +1,371 @@
+#include "gui_fixture.h"
+
+#include "editing/entry_grid.h"
+#include "gui/entry/entry_grid_model.h"
+#include "gui/entry/entry_grid_view.h"
+#include "gui/entry/rs_form.h"
+#include "gui/frames/tl_frame.h"
+#include "gui/main_frame/main_frame.h"
+#include "gui/route_sheet/rs_frame.h"
+#include "gui/shell/prompts.h"
+#include "route/action_vocabulary.h"
+#include "route/text_format.h"
+#include "test_util.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <functional>
+
+using vr::test::GuiFixture;
+
+namespace vr {
+
+namespace {
+
+QString Sample(const char* name) {
+    return QStringLiteral(VR_SAMPLES_DIR "/") + QString::fromLatin1(name);
+}
+
+QAction* Action(QWidget* main, const char* name) {
+    return main->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void WhenDialogOpens(std::function<void(QWidget*)> work) {
+    QTimer::singleShot(10, [work] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            WhenDialogOpens(work);
+            return;
+        }
+        work(dialog);
+    });
+}
+
+// What a rider types for an action in the Action cell: its first letter,
+// again for the second label with that letter; nothing for Speed, which
+// the new row shows already.
+QString ActionKeys(std::int32_t action) {
+    switch (action) {
+    case kSpeed:
+        return {};
+    case kReset0:
+        return QStringLiteral("rr");
+    case kFreeZone:
+        return QStringLiteral("ff");
+    default:
+        return QString::fromLatin1(std::string(ActionLabel(action)).substr(0, 1).c_str()).toLower();
+    }
+}
+
+QString Mile(std::int32_t hundredths) {
+    return QString::fromStdString(Format("%d.%02d", hundredths / 100, hundredths % 100));
+}
+
+QString ValueKeys(const CRsEntry& entry) {
+    switch (entry.action) {
+    case kSpeed:
+        return QString::number(entry.speed);
+    case kFreeTime:
+    case kBreak:
+        return QString::number(entry.minutes);
+    case kReset:
+        return Mile(entry.resetTo);
+    case kFreeZone:
+        return Mile(entry.zoneEnd);
+    case kNote:
+        return QString::fromLatin1(entry.note.Str().c_str());
+    default:
+        return {};
+    }
+}
+
+// Keys pressed, and how many of them were the data itself.
+struct KeyCount {
+    int data = 0;
+    int cells = 0;
+    int keys = 0;
+};
+
+void Type(const QString& text, KeyCount& count) {
+    GuiFixture::TypeKeys(text);
+    count.data += static_cast<int>(text.size());
+    count.keys += static_cast<int>(text.size());
+}
+
+void Leave(int key, KeyCount& count) {
+    GuiFixture::PressKey(key);
+    ++count.cells;
+    ++count.keys;
+}
+
+// Setup through its keys: Alt+E, the titles and the key time, Enter.
+void TypeSetup(const CRsDoc& doc) {
+    bool opened = false;
+    WhenDialogOpens([&](QWidget* dialog) {
+        opened = dialog->objectName() == QStringLiteral("setupDialog");
+        const std::pair<const char*, std::string> fields[] = {
+            {"title1", doc.m_title1},
+            {"title2", doc.m_title2},
+            {"title3", doc.m_title3},
+            {"keyTime", Format("%d:%02d", doc.m_keyTime / 60, doc.m_keyTime % 60)},
+        };
+        for (const auto& [name, text] : fields) {
+            auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, QString::fromLatin1(text.c_str()));
+        }
+        QTest::keyClick(dialog->findChild<QLineEdit*>(QStringLiteral("keyTime")), Qt::Key_Return);
+    });
+    GuiFixture::PressKey(Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(opened); // a button's key clicks it a moment later, as it shows the press
+}
+
+} // namespace
+
+class TypingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aRouteTypedWithTheRidersKeysSavesAsWrittenByHand_data();
+    void aRouteTypedWithTheRidersKeysSavesAsWrittenByHand();
+    void aRoutePastedFromASpreadsheetSavesAsWrittenByHand();
+    void rowNumbersChooseWholeRowsToCopyAndDelete();
+    void keysTypedRightAfterAClickLandInOrder();
+    void theActionIsChosenByItsBeginningAndShowsWhole();
+    void aNewResetWaitsForItsDistance();
+    void anEditorLeftUnchangedChangesNothing();
+    void theGridHasTheFocusAtStart();
+    void helpShowsItsPageAndCaptionsFollowSaveAs();
+};
+
+void TypingTest::aRouteTypedWithTheRidersKeysSavesAsWrittenByHand_data() {
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("one loop") << QStringLiteral("practice_loop.rs");
+    QTest::newRow("three loops") << QStringLiteral("hollow_creek_enduro.rs");
+}
+
+void TypingTest::aRouteTypedWithTheRidersKeysSavesAsWrittenByHand() {
+    QFETCH(QString, sample);
+    const QString path = Sample(sample.toLatin1().constData());
+    const CRsDoc doc = test::DocFromText(GuiFixture::ReadAll(path).toStdString());
+    GuiFixture gui;
+    QVERIFY(gui.Start());
+    TypeSetup(doc);
+
+    // The first row's speed is current at start; every other row starts at
+    // its Mile once the row before is stored.
+    KeyCount count;
+    Type(QString::number(doc.m_entries[0].speed), count);
+    Leave(Qt::Key_Return, count);
+    for (std::size_t i = 1; i < doc.m_entries.GetSize(); ++i) {
+        const CRsEntry& entry = doc.m_entries[i];
+        QCOMPARE(gui.Grid()->currentIndex().column(), EntryGridModel::ViewColumn(kGridMile));
+        Type(Mile(entry.mile), count);
+        Leave(Qt::Key_Tab, count);
+        const QString action = ActionKeys(entry.action);
+        const QString value = ValueKeys(entry);
+        Type(action, count);
+        if (!value.isEmpty()) {
+            Leave(Qt::Key_Tab, count);
+            Type(value, count);
+        }
+        Leave(Qt::Key_Return, count);
+        QCOMPARE(gui.Grid()->model()->rowCount(), static_cast<int>(i) + 2);
+    }
+    // Nothing but the data and one key to leave each cell.
+    QCOMPARE(count.keys, count.data + count.cells);
+
+    const QString saved = gui.Path(QStringLiteral("typed.rs"));
+    Prompts::SetNextFileName(saved);
+    GuiFixture::PressKey(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(GuiFixture::ReadAll(saved), GuiFixture::ReadAll(path));
+    QVERIFY(Prompts::NothingQueued());
+}
+
+void TypingTest::aRoutePastedFromASpreadsheetSavesAsWrittenByHand() {
+    const QString path = Sample("hollow_creek_enduro.rs");
+    const CRsDoc doc = test::DocFromText(GuiFixture::ReadAll(path).toStdString());
+    // As a club would type it in a spreadsheet: a heading, the file's
+    // keywords, units after the numbers.
+    QString text = QStringLiteral("Loop\tMile\tAction\tValue\n");
+    for (const CRsEntry& entry : doc.m_entries) {
+        QString value = ValueKeys(entry);
+        if (entry.action == kSpeed)
+            value += QStringLiteral(" mph");
+        text += QStringLiteral("%1\t%2\t%3\t%4\n")
+                    .arg(entry.loop)
+                    .arg(Mile(entry.mile),
+                         QString::fromLatin1(ActionKeyword(entry.action).data(),
+                                             ActionKeyword(entry.action).size()),
+                         value);
+    }
+    text += QStringLiteral("1\t3.00\tjump\t\n");
+    GuiFixture gui;
+    QVERIFY(gui.Start());
+    TypeSetup(doc);
+    QApplication::clipboard()->setText(text);
+    Prompts::Shown().clear();
+    gui.Grid()->setFocus();
+    GuiFixture::PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Prompts::Shown(), QStringList{QStringLiteral(
+                                   "One pasted line was not taken:\n\nline 35 \"1 3.00 jump \": "
+                                   "\"jump\" is not an action")});
+    QCOMPARE(Action(gui.Main(), "actionUndo")->text(), QStringLiteral("&Undo Paste 33 rows"));
+    const QString saved = gui.Path(QStringLiteral("pasted.rs"));
+    Prompts::SetNextFileName(saved);
+    GuiFixture::PressKey(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(GuiFixture::ReadAll(saved), GuiFixture::ReadAll(path));
+}
+
+void TypingTest::rowNumbersChooseWholeRowsToCopyAndDelete() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("practice_loop.rs"))); // one loop: the Loop column is locked
+    EntryGridView* grid = gui.Grid();
+    QHeaderView* numbers = grid->verticalHeader();
+    const auto rowPoint = [numbers](int row) {
+        return QPoint(numbers->width() / 2,
+                      numbers->sectionViewportPosition(row) + numbers->sectionSize(row) / 2);
+    };
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, rowPoint(2));
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, Qt::ShiftModifier, rowPoint(3));
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, Qt::ControlModifier, rowPoint(6));
+    GuiFixture::Settle();
+    QCOMPARE(grid->selectionModel()->selectedRows().size(), 3);
+
+    GuiFixture::PressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("1\t2.50\tNote\tGate - close it behind you\n"
+                            "1\t5.00\tFree Time\t2  minutes\n"
+                            "1\t10.00\tKnown\t\n"));
+    GuiFixture::PressKey(Qt::Key_Delete);
+    const CRsEntryArray& entries = gui.App().Context().document.Doc().m_entries;
+    QCOMPARE(entries.GetSize(), 5u);
+    QCOMPARE(entries[2].action, kSpeed);
+    QCOMPARE(Action(gui.Main(), "actionUndo")->text(), QStringLiteral("&Undo Delete 3 rows"));
+}
+
+void TypingTest::keysTypedRightAfterAClickLandInOrder() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    EntryGridView* grid = gui.Grid();
+    const QModelIndex speed = grid->model()->index(4, EntryGridModel::ViewColumn(kGridValue));
+    // The current cell clicked again, then typed into at once.
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(speed).center());
+    GuiFixture::Settle();
+    QTest::keyClick(grid, Qt::Key_2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    QTest::qWait(QApplication::doubleClickInterval() + 200); // no late editor replaces them
+    GuiFixture::PressKey(Qt::Key_Return);
+    QCOMPARE(gui.App().Context().document.Doc().m_entries[4].speed, 24);
+}
+
+void TypingTest::theActionIsChosenByItsBeginningAndShowsWhole() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    EntryGridView* grid = gui.Grid();
+    gui.TypeInCell(grid->model()->rowCount() - 1, kGridMile, QStringLiteral("11"), Qt::Key_Tab);
+    GuiFixture::TypeKeys(QStringLiteral("ff"));
+    auto* choice = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    QVERIFY(choice);
+    QCOMPARE(choice->currentText(), QStringLiteral("Free to"));
+    // Every label fits the cell's choice, at this font.
+    const QFontMetrics metrics(choice->font());
+    for (int i = 0; i < choice->count(); ++i)
+        QVERIFY2(metrics.horizontalAdvance(choice->itemText(i)) + 24 <= choice->width(),
+                 qPrintable(choice->itemText(i)));
+    GuiFixture::PressKey(Qt::Key_Escape);
+    GuiFixture::PressKey(Qt::Key_Escape);
+    QCOMPARE(gui.App().Context().document.Doc().m_entries.GetSize(), 8u);
+}
+
+void TypingTest::aNewResetWaitsForItsDistance() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("practice_loop.rs"))); // its last reset goes to 9.00
+    EntryGridView* grid = gui.Grid();
+    const int append = grid->model()->rowCount() - 1;
+    gui.TypeInCell(append, kGridMile, QStringLiteral("10.2"), Qt::Key_Tab);
+    Prompts::Shown().clear();
+    GuiFixture::TypeKeys(QStringLiteral("r"));
+    GuiFixture::PressKey(Qt::Key_Return);
+    GuiFixture::Settle();
+    QCOMPARE(Prompts::Shown(), QStringList{QString::fromLatin1(EntryGrid::kResetTargetMissing)});
+    QCOMPARE(gui.App().Context().document.Doc().m_entries.GetSize(), 8u);
+    QCOMPARE(grid->currentIndex(),
+             grid->model()->index(append, EntryGridModel::ViewColumn(kGridValue)));
+    GuiFixture::TypeKeys(QStringLiteral("11"));
+    GuiFixture::PressKey(Qt::Key_Return);
+    QCOMPARE(gui.App().Context().document.Doc().m_entries.GetSize(), 9u);
+    QCOMPARE(gui.App().Context().document.Doc().m_entries[7].resetTo, 1100);
+}
+
+void TypingTest::anEditorLeftUnchangedChangesNothing() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    EntryGridView* grid = gui.Grid();
+    const QModelIndex value =
+        grid->model()->index(grid->model()->rowCount() - 1, EntryGridModel::ViewColumn(kGridValue));
+    // Clicked twice as a rider does, then opened with F2: an editor with
+    // nothing in it.
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(value).center());
+    GuiFixture::Settle();
+    QVERIFY(!grid->findChild<QLineEdit*>(QStringLiteral("cellEditor"))); // a click opens none
+    GuiFixture::PressKey(Qt::Key_F2);
+    auto* editor = grid->findChild<QLineEdit*>(QStringLiteral("cellEditor"));
+    QVERIFY(editor && editor->isVisible());
+    // Focus leaves for another row.
+    const QModelIndex other = grid->model()->index(2, EntryGridModel::ViewColumn(kGridMile));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(other).center());
+    GuiFixture::Settle();
+    QCOMPARE(value.data().toString(), QString());
+    QVERIFY(!gui.App().Context().document.Session().IsModified());
+    QVERIFY(!Action(gui.Main(), "actionUndo")->isEnabled());
+}
+
+void TypingTest::theGridHasTheFocusAtStart() {
+    GuiFixture gui(true); // all three windows open
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(gui.Main()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gui.Grid()));
+    GuiFixture::TypeKeys(QStringLiteral("24"));
+    GuiFixture::PressKey(Qt::Key_Return);
+    QCOMPARE(gui.App().Context().document.Doc().m_entries[0].speed, 24);
+    // New gives the grid the focus again.
+    Prompts::SetNextAnswer(QMessageBox::No);
+    GuiFixture::PressKey(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gui.Grid()));
+}
+
+void TypingTest::helpShowsItsPageAndCaptionsFollowSaveAs() {
+    GuiFixture gui(true);
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    GuiFixture::PressKey(Qt::Key_F1);
+    auto* help = gui.Main()->findChild<QTextBrowser*>(QStringLiteral("helpText"));
+    QVERIFY(help);
+    QVERIFY(help->toPlainText().contains(QStringLiteral("Route")));
+    help->window()->close();
+
+    const QString renamed = gui.Path(QStringLiteral("renamed.rs"));
+    Prompts::SetNextFileName(renamed);
+    Action(gui.Main(), "actionSaveAs")->trigger();
+    GuiFixture::Settle();
+    CTlFrame* sheet = FrameList::Instance().Find(kRouteSheetFrame);
+    QVERIFY(sheet);
+    QVERIFY(sheet->windowTitle().startsWith(QStringLiteral("renamed.rs - Route Sheet")));
+    QVERIFY(gui.Main()->windowTitle().startsWith(QStringLiteral("renamed.rs")));
+}
+
+} // namespace vr
+
+QTEST_MAIN(vr::TypingTest)
+#include "typing_test.moc"
