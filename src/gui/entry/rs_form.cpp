@@ -162,9 +162,16 @@ void CRsForm::ShowRecalculation() {
     m_endMileage->setText(QString::fromStdString(totals.endMileage));
     m_groundMiles->setText(QString::fromStdString(totals.groundMiles));
     m_totalResets->setText(QString::fromStdString(totals.totalResets));
-    m_messages->clear();
+    // Most edits leave the messages as they were: the list is only redone
+    // when they changed.
+    QStringList messages;
     for (const std::string& message : recalc.messages)
-        m_messages->addItem(FromLatin1(message));
+        messages << FromLatin1(message);
+    if (messages != m_shownMessages) {
+        m_messages->clear();
+        m_messages->addItems(messages);
+        m_shownMessages = messages;
+    }
 }
 
 void CRsForm::DoSetup() {

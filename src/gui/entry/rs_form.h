@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -50,6 +51,7 @@ private:
     QToolButton* m_moveDown;
     QPushButton* m_setup;
     QListWidget* m_messages;
+    QStringList m_shownMessages;
 };
 
 } // namespace vr

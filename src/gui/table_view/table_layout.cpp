@@ -16,44 +16,30 @@ bool HasLineBreak(std::string_view text) {
 } // namespace
 
 const TableLayout::FontEntry& TableLayout::Entry(const Table& table, std::uint16_t styleId) const {
-    const auto found = m_fonts.find(styleId);
-    if (found != m_fonts.end())
-        return found->second;
+    if (styleId < m_fonts.size() && m_fonts[styleId])
+        return *m_fonts[styleId];
     const CellStyle& style = table.StyleById(styleId);
     const int points =
         style.pointSize != 0 ? style.pointSize : std::max<int>(table.StandardStyle().pointSize, 1);
-    QFont font(m_family);
     // Sized in pixels of the layout's screen, so that every device that
     // scales from screen pixels gets the same proportions.
-    font.setPixelSize(std::max(1, (points * m_dpi + 36) / 72));
-    font.setBold(style.bold);
-    QFontMetrics metrics(font);
-    int digitWidth = 1;
-    for (const char c : std::string_view("0123456789.:- "))
-        digitWidth = std::max(digitWidth, metrics.horizontalAdvance(QLatin1Char(c)));
-    FontEntry entry{font, metrics, metrics.lineSpacing(), digitWidth, {}, {}};
-    return m_fonts.emplace(styleId, std::move(entry)).first->second;
+    const FontEntry& entry =
+        m_measure->FontFor(m_family, std::max(1, (points * m_dpi + 36) / 72), style.bold);
+    if (styleId >= m_fonts.size())
+        m_fonts.resize(std::size_t{styleId} + 1, nullptr);
+    m_fonts[styleId] = &entry;
+    return entry;
 }
 
 const QFont& TableLayout::Font(const Table& table, std::uint16_t styleId) const {
     return Entry(table, styleId).font;
 }
 
-int TableLayout::LineWidth(const FontEntry& entry, std::string_view text) const {
-    std::string key(text);
-    const auto found = entry.widths.find(key);
-    if (found != entry.widths.end())
-        return found->second;
-    const int width = entry.metrics.horizontalAdvance(FromLatin1(text));
-    entry.widths.emplace(std::move(key), width);
-    return width;
-}
-
 int TableLayout::TextWidth(const FontEntry& entry, std::string_view text) const {
     if (text.empty())
         return 0;
     if (!HasLineBreak(text))
-        return LineWidth(entry, text);
+        return entry.LineWidth(text);
     int widest = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -74,29 +60,19 @@ int TableLayout::TextHeight(const FontEntry& entry, std::string_view text, bool 
             return entry.lineHeight;
         const bool numeric = text.find_first_not_of("0123456789.:- ") == std::string::npos;
         if ((numeric && static_cast<int>(text.size()) * entry.digitWidth <= width) ||
-            LineWidth(entry, text) <= width)
+            entry.LineWidth(text) <= width)
             return entry.lineHeight;
     }
     // Laid out once for each text, width and wrapping: a column's width is
     // the same all the way down, and a chart's minutes repeat every hour.
-    std::string key = std::to_string(width);
-    key += wrap ? 'w' : 'n';
-    key += text;
-    const auto found = entry.heights.find(key);
-    if (found != entry.heights.end())
-        return found->second;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
-    const int height =
-        entry.metrics
-            .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), flags, FromLatin1(text))
-            .height();
-    entry.heights.emplace(std::move(key), height);
-    return height;
+    return entry.LaidOutHeight(text, wrap, width);
 }
 
-TableLayout::TableLayout(const Table& table, int dpi, const QString& defaultFamily)
+TableLayout::TableLayout(const Table& table, int dpi, const QString& defaultFamily,
+                         std::shared_ptr<TextMeasure> measure)
     : m_dpi(dpi),
-      m_family(table.fontFace.empty() ? defaultFamily : QString::fromStdString(table.fontFace)) {
+      m_family(table.fontFace.empty() ? defaultFamily : QString::fromStdString(table.fontFace)),
+      m_measure(measure ? std::move(measure) : std::make_shared<TextMeasure>()) {
     const int rows = table.RowCount();
     const int columns = table.ColumnCount();
     m_widths.assign(static_cast<std::size_t>(columns), 0);

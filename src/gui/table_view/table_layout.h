@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/table_view/text_measure.h"
 #include "table/table.h"
 
 #include <QFont>
@@ -21,7 +22,10 @@ namespace vr {
 class TableLayout {
 public:
     TableLayout() = default;
-    TableLayout(const Table& table, int dpi, const QString& defaultFamily);
+    // measure: the fonts and text sizes a view keeps between its tables;
+    // none gives the layout measurements of its own.
+    TableLayout(const Table& table, int dpi, const QString& defaultFamily,
+                std::shared_ptr<TextMeasure> measure = nullptr);
 
     int Dpi() const { return m_dpi; }
     int ColumnCount() const { return static_cast<int>(m_widths.size()); }
@@ -44,17 +48,7 @@ public:
     static constexpr int kPadY = 2;
 
 private:
-    struct FontEntry {
-        QFont font;
-        QFontMetrics metrics;
-        int lineHeight;
-        int digitWidth; // the widest of the digits, '.', ':', '-' and the blank
-        // Widths of single lines measured before: chart texts repeat a lot.
-        mutable std::unordered_map<std::string, int> widths;
-        // Heights of texts laid out in a width, keyed by width, wrapping and text.
-        mutable std::unordered_map<std::string, int> heights;
-    };
-    int LineWidth(const FontEntry& entry, std::string_view text) const;
+    using FontEntry = TextMeasure::Font;
     const FontEntry& Entry(const Table& table, std::uint16_t styleId) const;
     int TextWidth(const FontEntry& entry, std::string_view text) const;
     int TextHeight(const FontEntry& entry, std::string_view text, bool wrap, int width) const;
@@ -65,7 +59,9 @@ private:
     std::vector<int> m_lefts; // one more than the columns
     std::vector<int> m_heights;
     std::vector<std::int64_t> m_tops; // one more than the rows
-    mutable std::unordered_map<std::uint16_t, FontEntry> m_fonts;
+    std::shared_ptr<TextMeasure> m_measure;
+    // The font of each look of the table, found once.
+    mutable std::vector<const FontEntry*> m_fonts;
 };
 
 } // namespace vr

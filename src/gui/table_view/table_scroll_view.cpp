@@ -16,7 +16,7 @@ TableScrollView::TableScrollView(CurrentLook look, bool frozenHeader, QWidget* p
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
-    m_layout = TableLayout(m_table, ScreenDpi(), font().family());
+    m_layout = TableLayout(m_table, ScreenDpi(), font().family(), m_measure);
 }
 
 int TableScrollView::ScreenDpi() {
@@ -26,7 +26,7 @@ int TableScrollView::ScreenDpi() {
 
 void TableScrollView::SetTable(Table table) {
     m_table = std::move(table);
-    m_layout = TableLayout(m_table, ScreenDpi(), font().family());
+    m_layout = TableLayout(m_table, ScreenDpi(), font().family(), m_measure);
     UpdateScrollBars();
     viewport()->update();
 }

@@ -6,6 +6,8 @@
 
 #include <QAbstractScrollArea>
 
+#include <memory>
+
 namespace vr {
 
 // An output table on screen: scrolls, paints only the rows in view, keeps a
@@ -51,6 +53,8 @@ private:
 
     CurrentLook m_look;
     bool m_frozenHeader;
+    // Kept between tables: a rebuilt table meets the same fonts and texts.
+    std::shared_ptr<TextMeasure> m_measure = std::make_shared<TextMeasure>();
     Table m_table{1, 1};
     TableLayout m_layout;
     int m_currentRow = 0;

@@ -1,0 +1,176 @@
+// The desktop program as the rider feels it (Qt's offscreen platform): a row
+// stored through the real grid until all three windows have painted what
+// changed, against a repaint of the same windows with nothing changed; Page
+// Down in the grid (the other windows follow) against a plain Qt table.
+// Each pair runs turn about in one run, so both meet the same load.
+#include "bench_routes.h"
+#include "paint_watch.h"
+
+#include "gui/app/rs_app.h"
+#include "gui/entry/entry_grid_model.h"
+#include "gui/entry/entry_grid_view.h"
+#include "gui/entry/rs_form.h"
+#include "gui/frames/tl_frame.h"
+#include "gui/main_frame/main_frame.h"
+#include "gui/shell/qt_settings_store.h"
+#include "gui/table_view/table_scroll_view.h"
+#include "route/rs_file.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace vr::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+// The program with all three windows open on a route.
+class Program {
+public:
+    explicit Program(const CRsDoc& route) {
+        const QString path = m_dir.filePath(QStringLiteral("route.rs"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(QByteArray::fromStdString(WriteRouteSheet(route)));
+        file.close();
+        m_store = std::make_unique<QtSettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
+        m_store->Write("RsView", SettingValue{1});
+        m_store->Write("RcView", SettingValue{1});
+        m_app = std::make_unique<CRsApp>(*m_store);
+        m_app->Start(path);
+        for (CTlFrame* frame : {FrameList::Instance().Find(kDataEntryFrame),
+                                FrameList::Instance().Find(kRouteSheetFrame),
+                                FrameList::Instance().Find(kRollChartFrame)})
+            (void)QTest::qWaitForWindowExposed(frame);
+        m_watch.Watch(Grid()->viewport());
+        for (int id : {kRouteSheetFrame, kRollChartFrame})
+            m_watch.Watch(
+                FrameList::Instance().Find(id)->findChild<TableScrollView*>()->viewport());
+        QTest::qWait(50);
+    }
+
+    EntryGridView* Grid() const { return m_app->MainFrame()->Form()->Grid(); }
+    PaintWatch& Watch() { return m_watch; }
+
+    // Every watched window repaints with nothing changed.
+    double PlainRepaint() {
+        m_watch.Reset();
+        const auto start = Clock::now();
+        Grid()->viewport()->update();
+        for (int id : {kRouteSheetFrame, kRollChartFrame})
+            FrameList::Instance().Find(id)->findChild<TableScrollView*>()->viewport()->update();
+        m_watch.WaitAll();
+        return Seconds(start);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QtSettingsStore> m_store;
+    std::unique_ptr<CRsApp> m_app;
+    PaintWatch m_watch;
+};
+
+// The first row's speed typed anew and stored with Enter, as a rider does.
+void StoredRowToAllWindowsPainted(benchmark::State& state) {
+    Program program(state.range(0) == 0 ? RealisticRoute() : LargestRoute());
+    EntryGridView* grid = program.Grid();
+    const QModelIndex speed = grid->model()->index(0, EntryGridModel::ViewColumn(kGridValue));
+    double body = 0;
+    double plain = 0;
+    bool faster = false;
+    for (auto _ : state) {
+        grid->setCurrentIndex(speed);
+        QCoreApplication::processEvents();
+        program.Watch().Reset();
+        faster = !faster;
+        const auto start = Clock::now();
+        QTest::keyClick(grid, Qt::Key_2);
+        QTest::keyClick(QApplication::focusWidget(), faster ? Qt::Key_1 : Qt::Key_0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (!program.Watch().WaitAll())
+            state.SkipWithError("a window did not paint");
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        body += seconds;
+        plain += program.PlainRepaint();
+    }
+    state.counters["x_plain_repaint"] = body / plain;
+    state.counters["plain_repaint_ms"] = plain * 1000 / static_cast<double>(state.iterations());
+    state.SetLabel(state.range(0) == 0 ? "realistic, target 1.5x" : "largest, targets 16.7 ms, 2x");
+}
+BENCHMARK(StoredRowToAllWindowsPainted)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Page Down in the grid of the largest route, down and back up, against a
+// plain table of as many rows.
+void PageDownInTheGrid(benchmark::State& state) {
+    Program program(LargestRoute());
+    EntryGridView* grid = program.Grid();
+    const int rows = grid->model()->rowCount();
+    QStandardItemModel plainModel(rows, 4);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 4; ++c)
+            plainModel.setItem(r, c,
+                               new QStandardItem(grid->model()->index(r, c).data().toString()));
+    QTableView plain;
+    plain.setModel(&plainModel);
+    plain.resize(grid->size());
+    plain.show();
+    (void)QTest::qWaitForWindowExposed(&plain);
+    PaintWatch plainWatch;
+    plainWatch.Watch(plain.viewport());
+    grid->setFocus();
+    double body = 0;
+    double baseline = 0;
+    int step = 0;
+    for (auto _ : state) {
+        const Qt::Key key = (step++ / 4) % 2 == 0 ? Qt::Key_PageDown : Qt::Key_PageUp;
+        program.Watch().Reset();
+        auto start = Clock::now();
+        QTest::keyClick(grid, key);
+        program.Watch().WaitAll();
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        body += seconds;
+        plainWatch.Reset();
+        start = Clock::now();
+        QTest::keyClick(&plain, key);
+        plainWatch.WaitAll();
+        baseline += Seconds(start);
+    }
+    state.counters["x_plain_table"] = body / baseline;
+    state.counters["grid_rows"] = rows;
+    state.SetLabel("largest, target 1.3x");
+}
+BENCHMARK(PageDownInTheGrid)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vr::bench
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

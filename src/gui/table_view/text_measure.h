@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+namespace vr {
+
+// Fonts and text sizes, measured once for as long as a view lives: its
+// table is built anew after every change and meets the same fonts and
+// mostly the same texts again, and measuring is what laying out costs.
+class TextMeasure {
+public:
+    struct Font {
+        Font(const QFont& f, const QFontMetrics& m, int line, int digit)
+            : font(f), metrics(m), lineHeight(line), digitWidth(digit) {}
+
+        QFont font;
+        QFontMetrics metrics;
+        int lineHeight = 0;
+        int digitWidth = 0; // the widest of the digits, '.', ':', '-' and the blank
+
+        // The width of one line.
+        int LineWidth(std::string_view text) const;
+        // The height of a text laid out in a width, with or without wrapping.
+        int LaidOutHeight(std::string_view text, bool wrap, int width) const;
+
+    private:
+        // Chart texts repeat a lot; the maps are emptied when they grow
+        // past any real route's worth of texts.
+        mutable std::unordered_map<std::string, int> m_widths;
+        mutable std::unordered_map<std::string, int> m_heights;
+    };
+
+    const Font& FontFor(const QString& family, int pixelSize, bool bold);
+
+private:
+    // Held by pointer: layouts keep the addresses.
+    std::map<std::tuple<QString, int, bool>, std::unique_ptr<Font>> m_fonts;
+};
+
+} // namespace vr
