@@ -1,5 +1,6 @@
 #pragma once
 
+#include "io/path_text.h"
 #include "route/rs_doc.h"
 #include "route/rs_file.h"
 
@@ -10,8 +11,9 @@
 
 namespace vr::test {
 
+// path is UTF-8.
 inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot open " + path);
     std::ostringstream bytes;

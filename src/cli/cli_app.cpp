@@ -3,6 +3,8 @@
 #include "cli/cli_options.h"
 #include "editing/recalculation.h"
 #include "io/atomic_file.h"
+#include "io/line_ends.h"
+#include "io/path_text.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route/action_vocabulary.h"
@@ -27,7 +29,7 @@ namespace {
 
 bool SameFile(const std::string& a, const std::string& b) {
     std::error_code code;
-    return std::filesystem::equivalent(a, b, code) && !code;
+    return std::filesystem::equivalent(PathFromUtf8(a), PathFromUtf8(b), code) && !code;
 }
 
 // A message's line break is shown as ": " on the one line it gets.
@@ -54,11 +56,13 @@ void Timeline(const CRsDoc& doc, std::ostream& out) {
 
 class Cli {
 public:
-    Cli(const CliOptions& options, std::ostream& out, std::ostream& err)
-        : m_options(options), m_out(out), m_err(err) {}
+    // out takes bytes as they are, textOut and err take text.
+    Cli(const CliOptions& options, std::ostream& out, std::ostream& textOut, std::ostream& err,
+        std::string_view lineEnd)
+        : m_options(options), m_out(out), m_textOut(textOut), m_err(err), m_lineEnd(lineEnd) {}
 
     int Run() {
-        RouteFileRead loaded = ReadRouteFile(m_options.route);
+        RouteFileRead loaded = ReadRouteFile(PathFromUtf8(m_options.route));
         if (!loaded.doc) {
             m_err << "vavorazer-cli: cannot read '" << m_options.route << "': " << loaded.error
                   << '\n';
@@ -78,9 +82,13 @@ public:
         // Standard output takes the text as it is made; a file gets it whole
         // or not at all, so it is made in memory first.
         // (format reports its tidy-up before the file it writes, as it always has).
-        const bool whole = m_options.output || m_options.command == "format";
+        // A route sheet file ends its lines with "\n" everywhere.
+        const bool routeFile = m_options.command == "format";
+        const bool whole = m_options.output || routeFile;
         std::ostringstream buffered;
-        std::ostream& text = whole ? static_cast<std::ostream&>(buffered) : m_out;
+        LineEndBuffer bufferedLineEnds(*buffered.rdbuf(), m_lineEnd);
+        std::ostream bufferedText(&bufferedLineEnds);
+        std::ostream& text = !whole ? m_textOut : routeFile ? buffered : bufferedText;
         errno = 0;
         if (m_options.command == "format") {
             CRsDoc::StoreResult stored = doc.Store(text);
@@ -119,8 +127,9 @@ private:
     }
 
     bool EndStandardOutput() {
+        m_textOut.flush();
         m_out.flush();
-        if (!m_out) {
+        if (!m_out || !m_textOut) {
             const char* reason = errno != 0 ? std::strerror(errno) : "write failed";
             m_err << "vavorazer-cli: cannot write to standard output: " << reason << '\n';
             return false;
@@ -130,7 +139,7 @@ private:
 
     bool WriteOutputFile(std::string_view text) {
         const std::string& path = *m_options.output;
-        const std::string reason = WriteFileAtomically(path, text);
+        const std::string reason = WriteFileAtomically(PathFromUtf8(path), text);
         if (!reason.empty()) {
             m_err << OneLine(FileErrorMessage(reason, path)) << '\n';
             return false;
@@ -140,15 +149,17 @@ private:
 
     const CliOptions& m_options;
     std::ostream& m_out;
+    std::ostream& m_textOut;
     std::ostream& m_err;
+    std::string_view m_lineEnd;
 };
 
-} // namespace
-
-int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+// Run with text streams whose "\n" are written as lineEnd.
+int RunWithText(const std::vector<std::string>& args, std::ostream& out, std::ostream& textOut,
+                std::ostream& err, std::string_view lineEnd) {
     const CliParse parse = ParseCliOptions(args);
     if (parse.info) {
-        out << *parse.info;
+        textOut << *parse.info;
         return 0;
     }
     for (const std::string& warning : parse.warnings)
@@ -157,7 +168,22 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "vavorazer-cli: " << parse.error << '\n' << kCliUsage;
         return 2;
     }
-    return Cli(*parse.options, out, err).Run();
+    return Cli(*parse.options, out, textOut, err, lineEnd).Run();
+}
+
+} // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+           std::string_view lineEnd) {
+    if (lineEnd == "\n")
+        return RunWithText(args, out, out, err, lineEnd);
+    LineEndBuffer outLineEnds(*out.rdbuf(), lineEnd);
+    LineEndBuffer errLineEnds(*err.rdbuf(), lineEnd);
+    std::ostream textOut(&outLineEnds);
+    std::ostream textErr(&errLineEnds);
+    const int status = RunWithText(args, out, textOut, textErr, lineEnd);
+    textErr.flush();
+    return status;
 }
 
 } // namespace vr

@@ -1,17 +1,35 @@
 #include "cli/cli_app.h"
+#include "cli/console.h"
+#include "io/line_ends.h"
 
 #include <exception>
 #include <iostream>
 #include <new>
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(const std::vector<std::string>& args) {
+    vr::UseBinaryStandardStreams();
     try {
-        std::vector<std::string> args(argv + 1, argv + argc);
-        return vr::RunCli(args, std::cout, std::cerr);
+        return vr::RunCli(args, std::cout, std::cerr, vr::kTextLineEnd);
     } catch (const std::bad_alloc&) {
-        std::cerr << "vavorazer-cli: out of memory\n";
+        std::cerr << "vavorazer-cli: out of memory" << vr::kTextLineEnd;
     } catch (const std::exception& error) {
-        std::cerr << "vavorazer-cli: " << error.what() << '\n';
+        std::cerr << "vavorazer-cli: " << error.what() << vr::kTextLineEnd;
     }
     return 2;
 }
+
+} // namespace
+
+#ifdef _WIN32
+// The arguments as the system has them, in UTF-16: a file name outside the
+// user's code page reaches the program whole.
+int wmain(int argc, wchar_t** argv) {
+    return Run(vr::Utf8Arguments(argc, argv));
+}
+#else
+int main(int argc, char** argv) {
+    return Run(std::vector<std::string>(argv + 1, argv + argc));
+}
+#endif

@@ -13,7 +13,9 @@
 #include <fstream>
 #include <sstream>
 #include <streambuf>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace vr {
 namespace {
@@ -59,6 +61,17 @@ private:
     std::size_t m_written = 0;
 };
 
+#ifdef _WIN32
+// A full disk on demand needs RLIMIT_FSIZE, which Windows does not have.
+#define VR_SKIP_WITHOUT_FILE_SIZE_LIMIT()                                                          \
+    GTEST_SKIP() << "needs RLIMIT_FSIZE (a full disk on demand), which Windows lacks"
+struct FileSizeLimit {
+    explicit FileSizeLimit(unsigned long) {}
+};
+using rlim_t = unsigned long;
+#else
+#define VR_SKIP_WITHOUT_FILE_SIZE_LIMIT() static_cast<void>(0)
+
 // Regular files of this process may not grow past limit bytes while it lives.
 class FileSizeLimit {
 public:
@@ -78,6 +91,7 @@ private:
     rlimit m_before{};
     void (*m_handler)(int) = nullptr;
 };
+#endif
 
 class CliHardeningTest : public ::testing::Test {
 protected:
@@ -105,6 +119,7 @@ protected:
 };
 
 TEST_F(CliHardeningTest, AFullDiskLeavesTheExistingOutputWhole) {
+    VR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
     const std::string sample = test::Sample("hollow_creek_enduro.rs");
     const std::string old = test::ReadFile(sample);
     const std::string target = Write("out.rs", old);
@@ -129,13 +144,19 @@ TEST_F(CliHardeningTest, WriteFileAtomicallyReportsWhyAndKeepsTheOldFile) {
     const std::string target = Write("keep.txt", "old contents\n");
     EXPECT_NE(WriteFileAtomically(Path("missing/folder/x.txt"), "x"), "");
     EXPECT_EQ(WriteFileAtomically(m_dir.string(), "x"), "it is a folder");
+    EXPECT_EQ(WriteFileAtomically(target, "new\n"), "");
+    EXPECT_EQ(test::ReadFile(target), "new\n");
+    EXPECT_EQ(FilesInDir(), 1u);
+}
+
+TEST_F(CliHardeningTest, WriteFileAtomicallyOnAFullDiskKeepsTheOldFile) {
+    VR_SKIP_WITHOUT_FILE_SIZE_LIMIT();
+    const std::string target = Write("keep.txt", "old contents\n");
     {
         FileSizeLimit disk(4);
         EXPECT_NE(WriteFileAtomically(target, "new contents that do not fit\n"), "");
     }
     EXPECT_EQ(test::ReadFile(target), "old contents\n");
-    EXPECT_EQ(WriteFileAtomically(target, "new\n"), "");
-    EXPECT_EQ(test::ReadFile(target), "new\n");
     EXPECT_EQ(FilesInDir(), 1u);
 }
 

@@ -1,9 +1,8 @@
 #include "editing/document_session.h"
 
+#include "io/path_text.h"
 #include "route/route_file.h"
 #include "route/rs_file.h"
-
-#include <filesystem>
 
 namespace vr {
 
@@ -13,7 +12,7 @@ DocumentSession::DocumentSession() {
 
 void DocumentSession::SetPathName(const std::string& path) {
     m_pathName = path;
-    m_title = std::filesystem::path(path).filename().string();
+    m_title = Utf8FromPath(PathFromUtf8(path).filename());
     if (m_title.empty())
         m_title = path;
 }
@@ -30,7 +29,7 @@ void DocumentSession::New() {
 
 DocumentSession::OpenResult DocumentSession::Open(const std::string& path) {
     OpenResult result;
-    RouteFileRead read = ReadRouteFile(path);
+    RouteFileRead read = ReadRouteFile(PathFromUtf8(path));
     if (!read.doc) {
         result.error = std::move(read.error);
         return result;

@@ -43,6 +43,7 @@ public:
         bool badLine = false;                 // read only up to a bad line
         std::vector<std::string> diagnostics; // messages about the content, in order
     };
+    // Paths are UTF-8 text (see io/path_text.h).
     // Reads the file. On failure the document, its name and its flag stay
     // exactly as they were, so a later Save cannot write a reset route over
     // the user's file.

@@ -7,7 +7,7 @@
 
 namespace vr {
 
-RouteFileRead ReadRouteFile(const std::string& path) {
+RouteFileRead ReadRouteFile(const std::filesystem::path& path) {
     RouteFileRead result;
     std::error_code code;
     const std::filesystem::file_status status = std::filesystem::status(path, code);

@@ -3,6 +3,7 @@
 #include "route/rs_doc.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,6 @@ struct RouteFileRead {
 };
 
 // Reads a route sheet file into a fresh document.
-RouteFileRead ReadRouteFile(const std::string& path);
+RouteFileRead ReadRouteFile(const std::filesystem::path& path);
 
 } // namespace vr

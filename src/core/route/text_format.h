@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,16 @@
 // printed in Ohio.
 namespace vr {
 
+// On Windows the C++ runtime formats with mingw-w64's own C99 printf, not the
+// system's, so the compiler must check the format strings against that one.
+#ifdef __MINGW_PRINTF_FORMAT
+#define VR_PRINTF_FORMAT __MINGW_PRINTF_FORMAT
+#else
+#define VR_PRINTF_FORMAT printf
+#endif
+
 // printf for integer and string arguments only (no floating point: see FormatFixed).
-std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* fmt, ...) __attribute__((format(VR_PRINTF_FORMAT, 1, 2)));
 
 // The decimal digits of value (a minus sign in front when negative).
 void AppendInt(std::string& out, std::int64_t value);

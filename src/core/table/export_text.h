@@ -1,17 +1,12 @@
 #pragma once
 
+#include "io/line_ends.h"
+
 #include <string>
 #include <string_view>
 
 // What the two text exports share.
 namespace vr {
-
-// Line end of text files on this platform.
-#ifdef _WIN32
-inline constexpr std::string_view kTextLineEnd = "\r\n";
-#else
-inline constexpr std::string_view kTextLineEnd = "\n";
-#endif
 
 inline constexpr std::string_view kRouteSheetExportSuffix = "_Route_Sheet";
 inline constexpr std::string_view kRollChartExportSuffix = "_Rado_Voroz";

@@ -91,7 +91,7 @@ TEST_F(DocumentSessionTest, AFileReadUpToABadLineIsRememberedUntilSaved) {
     EXPECT_EQ(opened.diagnostics.front(), "Route sheet file error\nline 3 'knwon 6'");
     EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
     EXPECT_TRUE(session.ReadOnlyUpToBadLine());
-    session.Saved(dir / "fixed.rs");
+    session.Saved((dir / "fixed.rs").string());
     EXPECT_FALSE(session.ReadOnlyUpToBadLine());
 }
 
