@@ -4,9 +4,13 @@
 #include "route/rs_doc.h"
 #include "route/rs_file.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 
 namespace vr::test {
@@ -27,6 +31,37 @@ inline std::string Sample(const std::string& name) {
 inline std::string Data(const std::string& name) {
     return std::string(VR_TEST_DATA_DIR) + "/" + name;
 }
+
+// A fresh, empty folder of the running test's own under GoogleTest's
+// temporary folder: prefix and the test's name.
+inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// A stream buffer that fails once limit bytes have passed through it; reading
+// from it fails as from a device that is gone.
+class FailingBuffer : public std::streambuf {
+public:
+    explicit FailingBuffer(std::size_t limit) : m_limit(limit) {}
+    std::string written;
+
+protected:
+    int_type overflow(int_type c) override {
+        if (written.size() >= m_limit || traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::eof();
+        written += traits_type::to_char_type(c);
+        return c;
+    }
+    int_type underflow() override { throw std::ios_base::failure("device gone"); }
+
+private:
+    std::size_t m_limit;
+};
 
 // A document read from route sheet text, which must have no bad line.
 inline CRsDoc DocFromText(const std::string& text) {

@@ -40,13 +40,7 @@ std::string Crlf(const std::string& text) {
 
 class CliPlatformTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::path(::testing::TempDir()) /
-                ("vr_platform_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = test::FreshTestFolder("vr_platform_"); }
     void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Utf8Path(const std::string& utf8Name) const {

@@ -1,5 +1,6 @@
 // Text leaves the programs with the platform's line ends, made in one place.
 #include "io/line_ends.h"
+#include "test_util.h"
 
 #include <gtest/gtest.h>
 
@@ -61,33 +62,15 @@ TEST(LineEnds, ALongTextIsConvertedWhole) {
     EXPECT_EQ(Through(text, "\r\n").front(), expected);
 }
 
-// Takes limit bytes, then refuses, as a full disk does.
-class FailAfter : public std::streambuf {
-public:
-    explicit FailAfter(std::size_t limit) : m_limit(limit) {}
-    std::string taken;
-
-protected:
-    int_type overflow(int_type c) override {
-        if (taken.size() >= m_limit)
-            return traits_type::eof();
-        taken += traits_type::to_char_type(c);
-        return c;
-    }
-
-private:
-    std::size_t m_limit;
-};
-
 TEST(LineEnds, AFailingTargetFailsTheStream) {
     // Failing inside a line, and between the two bytes of a line end.
     for (const std::size_t limit : {std::size_t{0}, std::size_t{2}, std::size_t{3}}) {
-        FailAfter target(limit);
+        test::FailingBuffer target(limit);
         LineEndBuffer buffer(target, "\r\n");
         std::ostream out(&buffer);
         out << "ab\ncd\n" << std::flush;
         EXPECT_FALSE(out.good()) << limit;
-        EXPECT_EQ(target.taken, std::string("ab\r\n").substr(0, limit));
+        EXPECT_EQ(target.written, std::string("ab\r\n").substr(0, limit));
     }
 }
 

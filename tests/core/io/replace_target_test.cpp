@@ -16,11 +16,7 @@ namespace fs = std::filesystem;
 class ReplaceTargetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = fs::path(::testing::TempDir()) /
-                ("vr_replace_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = test::FreshTestFolder("vr_replace_");
         m_target = m_dir / "route.rs";
         std::ofstream(m_target, std::ios::binary) << "old\n";
     }

@@ -9,25 +9,6 @@
 namespace vr {
 namespace {
 
-// A stream buffer that fails once limit bytes have passed through it.
-class FailingBuffer : public std::streambuf {
-public:
-    explicit FailingBuffer(std::size_t limit) : m_limit(limit) {}
-    std::string written;
-
-protected:
-    int_type overflow(int_type c) override {
-        if (written.size() >= m_limit || traits_type::eq_int_type(c, traits_type::eof()))
-            return traits_type::eof();
-        written += traits_type::to_char_type(c);
-        return c;
-    }
-    int_type underflow() override { throw std::ios_base::failure("device gone"); }
-
-private:
-    std::size_t m_limit;
-};
-
 TEST(CRsDoc, ResetContentsMakesTheOneEntryRoute) {
     CRsDoc doc;
     doc.m_title1 = "a";
@@ -79,7 +60,7 @@ TEST(CRsDoc, LoadReportsBadLinesAndKeepsWhatWasRead) {
 }
 
 TEST(CRsDoc, AFailingStreamGivesNoDocument) {
-    FailingBuffer buffer(0);
+    test::FailingBuffer buffer(0);
     std::istream in(&buffer);
     const RsLoadResult loaded = CRsDoc::Load(in);
     EXPECT_FALSE(loaded.doc);
@@ -104,7 +85,7 @@ TEST(CRsDoc, StoreWritesFirstAndTidiesAfter) {
 TEST(CRsDoc, StoreReportsAFailingStream) {
     CRsDoc doc;
     doc.ResetContents();
-    FailingBuffer buffer(10);
+    test::FailingBuffer buffer(10);
     std::ostream out(&buffer);
     EXPECT_FALSE(doc.Store(out).ok);
     EXPECT_EQ(buffer.written, "# Tarnova ");
