@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 using vr::test::GuiFixture;
 
@@ -234,7 +235,8 @@ void OutputWindowsTest::batchPdfWritesPagesOrSaysWhy() {
     run.setProcessEnvironment(env);
     run.start(QStringLiteral(VR_GUI_PATH),
               {QStringLiteral("--print-pdf"), QStringLiteral("roll-chart"),
-               Sample("hollow_creek_enduro.rs"), pdf});
+               Sample("hollow_creek_enduro.rs"), pdf, QStringLiteral("--page-size"),
+               QStringLiteral("Letter")});
     QVERIFY(run.waitForFinished(30000));
     QCOMPARE(run.exitCode(), 0);
     QProcess info;
@@ -273,12 +275,25 @@ void OutputWindowsTest::threeTaskbarButtonsReopensTheWindowsOnTheirOwn() {
     GuiFixture gui(true);
     QVERIFY(gui.Start(Sample("practice_loop.rs")));
     GuiFixture::Settle();
-    QCOMPARE(Find<CRsFrame>()->parentWidget(), gui.Main()); // owned: follows the main window
+    // Owned: transient for the main window, of a kind that every window
+    // system keeps in front of it without a taskbar entry of its own.
+    for (QWidget* frame : QList<QWidget*>{Find<CRsFrame>(), Find<CRcFrame>()}) {
+        QCOMPARE(frame->parentWidget(), gui.Main());
+        QVERIFY(frame->windowHandle());
+        QCOMPARE(frame->windowHandle()->transientParent(), gui.Main()->windowHandle());
+        QCOMPARE(frame->windowType(), Qt::Dialog);
+        QVERIFY(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    }
+    QVERIFY(!Find<CRsFrame>()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(Find<CRcFrame>()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     Action(gui.Main(), "actionTaskbarButtons")->trigger();
     GuiFixture::Settle();
     QVERIFY(Find<CRsFrame>() && Find<CRcFrame>());
-    QCOMPARE(Find<CRsFrame>()->parentWidget(), nullptr); // a window of its own
-    QCOMPARE(Find<CRcFrame>()->parentWidget(), nullptr);
+    for (QWidget* frame : QList<QWidget*>{Find<CRsFrame>(), Find<CRcFrame>()}) {
+        QCOMPARE(frame->parentWidget(), nullptr); // a window of its own
+        QCOMPARE(frame->windowHandle()->transientParent(), nullptr);
+        QCOMPARE(frame->windowType(), Qt::Window);
+    }
     QCOMPARE(FrameList::Instance().Ids().size(), std::size_t{3});
     // Unowned windows stay where they are when the main window moves.
     const QPoint before = Find<CRcFrame>()->pos();

@@ -110,7 +110,22 @@ void FrameList::CloseSecondaryFrames() {
     }
 }
 
-CTlFrame::CTlFrame(int id, QWidget* owner) : QMainWindow(owner, Qt::Window), m_id(id) {
+namespace {
+
+// An owned window is of the dialog kind: window systems keep such a window in
+// front of its owner and give it no taskbar entry of its own (X11 marks only
+// those kinds transient for their owner). It keeps its minimise, maximise and
+// close buttons all the same.
+Qt::WindowFlags FrameFlags(const QWidget* owner) {
+    if (!owner)
+        return Qt::Window;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+CTlFrame::CTlFrame(int id, QWidget* owner) : QMainWindow(owner, FrameFlags(owner)), m_id(id) {
     // The keys that switch and close windows, before any other handling.
     const auto add = [this](const QKeySequence& keys, auto slot) {
         auto* action = new QAction(this);
