@@ -33,7 +33,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TarnovaTools"));
     QApplication::setApplicationName(QStringLiteral("Tarnova Vavo Razer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vavo Razer"));
+    // No display name: the platform would append it to every caption, and
+    // the captions are the program's own ("spring.rs - Route Sheet").
     QApplication::setApplicationVersion(QStringLiteral("3.1.1"));
     QApplication::setDesktopFileName(QStringLiteral("vavorazer"));
 
@@ -52,7 +53,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("route-sheet|roll-chart"));
     const QCommandLineOption pageSize(
         QStringLiteral("page-size"),
-        QStringLiteral("Paper for --print-pdf: Letter (the default) or A4."),
+        QStringLiteral("Paper for --print-pdf: Letter or A4 (by default the paper Print uses)."),
         QStringLiteral("size"));
     parser.addOption(printPdf);
     parser.addOption(pageSize);

@@ -39,11 +39,13 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
             << "'\n";
         return 2;
     }
-    QPageSize size(QPageSize::Letter);
-    if (pageSize.compare(QStringLiteral("A4"), Qt::CaseInsensitive) == 0)
+    // The paper Print would use, unless told.
+    QPageSize size = DefaultPaperSize();
+    if (pageSize.compare(QStringLiteral("Letter"), Qt::CaseInsensitive) == 0)
+        size = QPageSize(QPageSize::Letter);
+    else if (pageSize.compare(QStringLiteral("A4"), Qt::CaseInsensitive) == 0)
         size = QPageSize(QPageSize::A4);
-    else if (!pageSize.isEmpty() &&
-             pageSize.compare(QStringLiteral("Letter"), Qt::CaseInsensitive) != 0) {
+    else if (!pageSize.isEmpty()) {
         err << "vavorazer: --page-size takes Letter or A4, not '" << pageSize.toStdString()
             << "'\n";
         return 2;
@@ -77,8 +79,7 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(temporary.fileName());
-    printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait,
-                                      QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+    ApplyPageSetup(printer, size);
     printer.setDocName(QStringLiteral("Vavo Razer"));
     const QSizeF printable = PrintableMillimetres(printer);
     const QString family = QApplication::font().family();

@@ -1,15 +1,40 @@
 #include "gui/printing/print_commands.h"
 
+#include "gui/shell/prompts.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace vr {
 
+QPageSize DefaultPaperSize() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull() && printer.defaultPageSize().isValid())
+        return printer.defaultPageSize();
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? QPageSize(QPageSize::Letter)
+               : QPageSize(QPageSize::A4);
+}
+
+void ApplyPageSetup(QPrinter& printer, const QPageSize& size) {
+    printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait,
+                                      QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+}
+
 QPrinter& SharedPrinter() {
     static QPrinter printer(QPrinter::HighResolution);
+    static const bool setUp = [] {
+        ApplyPageSetup(printer, DefaultPaperSize());
+        return true;
+    }();
+    static_cast<void>(setUp);
     return printer;
 }
 
@@ -26,11 +51,24 @@ bool PrintDocument(QPrinter& printer, const PrintedDocument& document) {
     painter.scale(scaleX, scaleY);
     const int pages = document.PageCount();
     for (int page = 1; page <= pages; ++page) {
-        if (page > 1)
-            printer.newPage();
+        if (page > 1 && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
         document.PaintPage(painter, page);
     }
-    return painter.end();
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document) {
+    if (PrintDocument(printer, document))
+        return true;
+    const QString target = printer.outputFormat() == QPrinter::PdfFormat
+                               ? QDir::toNativeSeparators(printer.outputFileName())
+                               : printer.printerName();
+    Prompts::Warning(parent,
+                     QObject::tr("Cannot print to '%1'.\nNothing was printed.").arg(target));
+    return false;
 }
 
 void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make) {
@@ -39,7 +77,7 @@ void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make) {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::unique_ptr<PrintedDocument> document = make(PrintableMillimetres(printer));
-    PrintDocument(printer, *document);
+    PrintOrSay(parent, printer, *document);
 }
 
 void PreviewWithDialog(QWidget* parent, const PrintedDocumentMaker& make) {
