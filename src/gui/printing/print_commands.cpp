@@ -17,7 +17,7 @@ QSizeF PrintableMillimetres(const QPrinter& printer) {
     return printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
 }
 
-bool PrintDocument(QPrinter& printer, const PrintedDocument& document) {
+bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -20,9 +21,9 @@ using PrintedDocumentMaker = std::function<std::unique_ptr<PrintedDocument>(QSiz
 QPrinter& SharedPrinter();
 // The printable area of the printer's page, in millimetres.
 QSizeF PrintableMillimetres(const QPrinter& printer);
-// Draws every page on the printer, screen pixels scaled to its resolution;
-// false when the printer could not be started.
-bool PrintDocument(QPrinter& printer, const PrintedDocument& document);
+// Draws every page on the printer (or a PDF writer), screen pixels scaled to
+// its resolution; false when it could not be started or finished.
+bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document);
 
 void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make);
 void PreviewWithDialog(QWidget* parent, const PrintedDocumentMaker& make);
