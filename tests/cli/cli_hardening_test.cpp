@@ -14,6 +14,7 @@
 #include <sstream>
 #include <streambuf>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace vr {
 namespace {
@@ -179,11 +180,16 @@ TEST_F(CliHardeningTest, UnreadableRoutesSayWhy) {
     EXPECT_EQ(big.status, 2);
     EXPECT_NE(big.err.find("too large"), std::string::npos) << big.err;
 
-    // A device without end.
-    if (fs::exists("/dev/zero")) {
-        const Result zero = Cli({"check", "/dev/zero"});
-        EXPECT_EQ(zero.status, 2);
-        EXPECT_NE(zero.err.find("too large"), std::string::npos) << zero.err;
+    // A device without end, and a pipe no program writes into: refused before
+    // they are opened, so neither is waited on.
+    const std::string fifo = Path("pipe.rs");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/zero"), fifo}) {
+        if (!fs::exists(path))
+            continue;
+        const Result r = Cli({"check", path});
+        EXPECT_EQ(r.status, 2) << path;
+        EXPECT_NE(r.err.find("device, pipe or socket"), std::string::npos) << r.err;
     }
 }
 
