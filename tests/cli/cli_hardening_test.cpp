@@ -247,6 +247,33 @@ TEST_F(CliHardeningTest, WorstCaseRoutesStayBounded) {
     // The chart holds at most about one line a check point.
     EXPECT_LT(static_cast<std::size_t>(std::count(chart.out.begin(), chart.out.end(), '\n')),
               kMaxTimelineRecords + 100000);
+
+    // The largest files the size limit admits, each entry where the last one
+    // is: past the record limit at one grid point, and past the clock by free
+    // time alone. Each says so at the entry where it stopped; nothing after
+    // it gets a time, wrapped or not.
+    struct Case {
+        std::string line;
+        std::string message;
+        std::string endTime;
+    };
+    for (const Case& c :
+         {Case{"end 0\n",
+               "loop 1 mile  0.00 - route too long to time: stopped after 500000 check points",
+               "End time: 8:00\n"},
+          Case{"free 0 999\n",
+               "loop 1 mile  0.00 - times past 9999:59:59: the route after it has no times",
+               "End time: 9998:00\n"}}) {
+        std::string file;
+        for (std::size_t size = 0; size + c.line.size() <= kMaxRouteFileBytes;
+             size += c.line.size())
+            file += c.line;
+        const Result r = Cli({"check", Write("big.rs", file)});
+        EXPECT_EQ(r.status, 1) << c.line;
+        EXPECT_EQ(r.out.rfind(c.message + "\n\n", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find(c.endTime), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('-', c.message.size()), std::string::npos) << r.out;
+    }
 }
 
 } // namespace
