@@ -209,6 +209,12 @@ TEST_F(CliHardeningTest, ABadLineIsQuotedShortAndReadable) {
         << control.err;
     for (const char c : control.err)
         EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+
+    // The C1 controls of Latin-1 too (0x9B starts a terminal command as ESC [
+    // does); the letters above them stay as they are.
+    const Result c1 = Cli({"check", Write("c1.rs", "speed 0 18\nbad \x80\x9B"
+                                                   "2J\x9F\xA0\xE9\n")});
+    EXPECT_NE(c1.err.find("'bad \\x80\\x9B2J\\x9F\xA0\xE9'"), std::string::npos) << c1.err;
 }
 
 TEST_F(CliHardeningTest, HelpVersionAndOptionsWithoutEffect) {
