@@ -28,7 +28,7 @@ WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
                              ScaleForScreen(primaryRect.width(), primaryRect.height()));
     std::vector<WindowRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())
-        screens.push_back(FromQRect(screen->geometry()));
+        screens.push_back(FromQRect(screen->availableGeometry()));
     const QRect available = primary ? primary->availableGeometry() : primaryRect;
     return BringOnScreen(*saved, screens, FromQRect(available));
 }
