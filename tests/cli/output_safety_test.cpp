@@ -44,7 +44,8 @@ fs::path ScratchDir(const std::string& name) {
 // Starts args[0] with the other arguments; standard output and error go to
 // files in io. With a file-size limit the program meets a full disk.
 pid_t Start(const std::vector<std::string>& args, const fs::path& io,
-            std::optional<rlim_t> fileSize = std::nullopt) {
+            std::optional<rlim_t> fileSize = std::nullopt,
+            std::optional<rlim_t> addressSpace = std::nullopt) {
     const pid_t child = ::fork();
     if (child != 0)
         return child;
@@ -63,6 +64,10 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& io,
         std::signal(SIGXFSZ, SIG_IGN); // a short write, as on a full disk
         const rlimit limit{*fileSize, *fileSize};
         ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    if (addressSpace) {
+        const rlimit limit{*addressSpace, *addressSpace};
+        ::setrlimit(RLIMIT_AS, &limit);
     }
     std::vector<char*> argv;
     for (const std::string& arg : args)
@@ -318,6 +323,27 @@ TEST(OutputSafetyTest, EveryKindOfTargetForEveryWriter) {
             fs::remove_all(io);
         }
     }
+}
+
+// Out of memory is said, with status 2, and never ends in an abort.
+TEST(OutputSafetyTest, RunningOutOfMemoryIsReported) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+    const fs::path dir = ScratchDir("memory");
+    const fs::path io = ScratchDir("memory_io");
+    // The largest file the size limit admits, all entries at one point.
+    std::string file;
+    for (std::size_t size = 0; size + 6 <= 8u << 20; size += 6)
+        file += "end 0\n";
+    const std::string route = (dir / "big.rs").string();
+    std::ofstream(route, std::ios::binary) << file;
+    const Finished run =
+        Finish(Start({VR_CLI_PATH, "check", route}, io, std::nullopt, rlim_t{64} << 20), io);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("vavorazer-cli: out of memory"), std::string::npos) << run.err;
+    fs::remove_all(dir);
+    fs::remove_all(io);
 }
 
 // Interrupted at any moment, a run leaves the old file or the whole new one,
