@@ -202,6 +202,12 @@ std::string MakeFile(const fs::path& dir, const std::string& name, mode_t mode) 
     return path;
 }
 
+std::string MakePipe(const fs::path& dir, const std::string&) {
+    const std::string fifo = (dir / "pipe").string();
+    ::mkfifo(fifo.c_str(), 0600);
+    return fifo;
+}
+
 void ExpectOldFile(const std::string& path, mode_t mode) {
     EXPECT_EQ(test::ReadFile(path), kOld);
     EXPECT_EQ(ModeOf(path) & 07777, mode);
@@ -222,25 +228,13 @@ std::vector<Case> Cases() {
              EXPECT_TRUE(o.writer.whole(test::ReadFile(real)));
              EXPECT_EQ(ModeOf(real) & 07777, 0640u);
          }},
-        {"PipeWithAReader", false,
-         [](const fs::path& dir, const std::string&) {
-             const std::string fifo = (dir / "pipe").string();
-             ::mkfifo(fifo.c_str(), 0600);
-             return fifo;
-         },
-         std::nullopt, 0, "",
+        {"PipeWithAReader", false, MakePipe, std::nullopt, 0, "",
          [](const Outcome& o) {
              EXPECT_TRUE(S_ISFIFO(ModeOf(o.target)));
              EXPECT_TRUE(o.writer.whole(o.received)) << o.received.size() << " bytes";
          },
          true},
-        {"PipeNobodyReads", false,
-         [](const fs::path& dir, const std::string&) {
-             const std::string fifo = (dir / "pipe").string();
-             ::mkfifo(fifo.c_str(), 0600);
-             return fifo;
-         },
-         std::nullopt, 2, "no program is reading from the pipe",
+        {"PipeNobodyReads", false, MakePipe, std::nullopt, 2, "no program is reading from the pipe",
          [](const Outcome& o) { EXPECT_TRUE(S_ISFIFO(ModeOf(o.target))); }},
         {"NullDevice", true,
          [](const fs::path& dir, const std::string&) {
