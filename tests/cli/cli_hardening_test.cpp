@@ -15,6 +15,7 @@
 #include <streambuf>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vr {
 namespace {
@@ -83,8 +84,9 @@ private:
 class CliHardeningTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // One folder per process: other checkouts may run the same tests at once.
         m_dir = fs::path(::testing::TempDir()) /
-                ("vr_hard_" +
+                ("vr_hard_" + std::to_string(::getpid()) + "_" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
@@ -275,7 +277,7 @@ TEST_F(CliHardeningTest, WorstCaseRoutesStayBounded) {
              size += c.line.size())
             file += c.line;
         const Result r = Cli({"check", Write("big.rs", file)});
-        EXPECT_EQ(r.status, 1) << c.line;
+        EXPECT_EQ(r.status, 1) << c.line << r.err;
         EXPECT_EQ(r.out.rfind(c.message + "\n\n", 0), 0u) << r.out;
         EXPECT_NE(r.out.find(c.endTime), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find('-', c.message.size()), std::string::npos) << r.out;

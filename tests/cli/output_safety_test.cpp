@@ -34,7 +34,9 @@ struct Finished {
 };
 
 fs::path ScratchDir(const std::string& name) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("vr_out_" + name);
+    // One folder per process: other checkouts may run the same tests at once.
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("vr_out_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::permissions(dir, fs::perms::owner_all); // fit for a runtime folder too
