@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace vr {
 namespace {
@@ -29,7 +30,7 @@ class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_dir = std::filesystem::path(::testing::TempDir()) /
-                ("vr_cli_" +
+                ("vr_cli_" + std::to_string(::getpid()) + "_" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);

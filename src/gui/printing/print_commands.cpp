@@ -23,9 +23,13 @@ QPageSize DefaultPaperSize() {
                : QPageSize(QPageSize::A4);
 }
 
+QPageLayout StandardPageLayout(const QPageSize& size) {
+    return QPageLayout(size, QPageLayout::Portrait, QMarginsF(6.35, 6.35, 6.35, 6.35),
+                       QPageLayout::Millimeter);
+}
+
 void ApplyPageSetup(QPrinter& printer, const QPageSize& size) {
-    printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait,
-                                      QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
+    printer.setPageLayout(StandardPageLayout(size));
 }
 
 QPrinter& SharedPrinter() {
@@ -42,7 +46,7 @@ QSizeF PrintableMillimetres(const QPrinter& printer) {
     return printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
 }
 
-bool PrintDocument(QPrinter& printer, const PrintedDocument& document) {
+bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -57,7 +61,9 @@ bool PrintDocument(QPrinter& printer, const PrintedDocument& document) {
         }
         document.PaintPage(painter, page);
     }
-    return painter.end() && printer.printerState() != QPrinter::Error;
+    const bool ended = painter.end();
+    const auto* real = dynamic_cast<const QPrinter*>(&printer);
+    return ended && (!real || real->printerState() != QPrinter::Error);
 }
 
 bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document) {

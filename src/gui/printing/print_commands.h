@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
+class QPageLayout;
 class QPageSize;
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -23,14 +25,16 @@ QPageSize DefaultPaperSize();
 // The one page set-up of every printout, in a window or from the command
 // line: the paper upright with quarter-inch margins. So the batch PDF gives
 // the pages that the preview shows.
+// The one page set-up of every printout: upright, quarter-inch margins.
+QPageLayout StandardPageLayout(const QPageSize& size);
 void ApplyPageSetup(QPrinter& printer, const QPageSize& size);
 // The program's one printer: Print Setup changes it, Print and Preview use it.
 QPrinter& SharedPrinter();
 // The printable area of the printer's page, in millimetres.
 QSizeF PrintableMillimetres(const QPrinter& printer);
-// Draws every page on the printer, screen pixels scaled to its resolution;
-// false when the printer could not be started.
-bool PrintDocument(QPrinter& printer, const PrintedDocument& document);
+// Draws every page on the printer (or a PDF writer), screen pixels scaled to
+// its resolution; false when it could not be started or finished.
+bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document);
 // Prints, and when the printer or PDF cannot be started or written, says so
 // in a message; false then.
 bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document);

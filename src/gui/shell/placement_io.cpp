@@ -39,11 +39,10 @@ WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
     if (!saved)
         return ScaleToScreen(designDefault,
                              ScaleForScreen(primaryRect.width(), primaryRect.height()));
-    std::vector<WindowRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.push_back(FromQRect(screen->geometry()));
+    // Onto a screen's available area, shrunk when larger, its title bar
+    // where it can be reached.
     const std::vector<WindowRect> available = AvailableScreens();
-    return KeepTitleBarOnScreen(BringOnScreen(*saved, screens, available.front()), available,
+    return KeepTitleBarOnScreen(BringOnScreen(*saved, available, available.front()), available,
                                 titleBarHeight);
 }
 

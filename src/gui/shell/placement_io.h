@@ -9,9 +9,10 @@
 namespace vr {
 
 // A window's stored frame: the saved text when it holds one, brought back
-// onto a screen when it lies wholly off every one and moved so that its
-// title bar (titleBarHeight high) can be reached; else the default for a
-// 1600 x 1200 screen scaled to the primary screen.
+// onto a screen when it lies wholly off every one, shrunk onto its screen's
+// available area when it is larger, and moved so that its title bar
+// (titleBarHeight high) can be reached; else the default for a 1600 x 1200
+// screen scaled to the primary screen.
 WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
                          const WindowRect& designDefault, int titleBarHeight,
                          bool* usedDefault = nullptr);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace vr {
 namespace {
@@ -80,6 +81,15 @@ TEST_F(DocumentSessionTest, AFailedOpenLeavesTheDocumentAsItWas) {
     }
     const auto folder = session.Open(dir.string());
     EXPECT_NE(folder.error.find("folder"), std::string::npos) << folder.error;
+
+    // A pipe is refused before it is opened: opening it would wait for a
+    // writer that never comes.
+    const std::string pipe = (dir / "pipe.rs").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto piped = session.Open(pipe);
+    EXPECT_FALSE(piped.ok);
+    EXPECT_NE(piped.error.find("pipe"), std::string::npos) << piped.error;
+    EXPECT_EQ(session.Doc(), before);
 }
 
 TEST_F(DocumentSessionTest, AFileReadUpToABadLineIsRememberedUntilSaved) {

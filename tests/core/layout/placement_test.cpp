@@ -50,6 +50,30 @@ TEST(Placement, AWindowWhollyOffEveryScreenComesBackOntoThePrimary) {
     EXPECT_EQ(BringOnScreen({5000, 5000, 4000, 3000}, screens, primary), primary);
 }
 
+TEST(Placement, AWindowLargerThanItsScreenIsShrunkOntoIt) {
+    const WindowRect primary{0, 0, 1600, 1170}; // the available area, less a panel
+    const WindowRect second{1600, 0, 1280, 1024};
+    const std::vector<WindowRect> screens{primary, second};
+    struct Case {
+        WindowRect stored;
+        WindowRect placed;
+    };
+    const Case cases[] = {
+        // A settings file edited by hand: nothing larger than the screen.
+        {{0, 0, 2147483647, 2147483647}, primary},
+        {{0, 0, 3840, 2160}, primary},
+        {{-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647}, primary},
+        // Mostly on the second screen: shrunk onto that one.
+        {{1500, 100, 1400, 600}, {1600, 100, 1280, 600}},
+        // Too tall only: its left edge stays.
+        {{100, 50, 500, 5000}, {100, 0, 500, 1170}},
+        // Fits: kept, even hanging over an edge.
+        {{1400, 100, 500, 600}, {1400, 100, 500, 600}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BringOnScreen(c.stored, screens, primary), c.placed) << FormatPlacement(c.stored);
+}
+
 TEST(Placement, ADefaultThatWouldLieOnTheMainWindowMovesBesideIt) {
     const WindowRect screen{0, 0, 800, 600};
     const WindowRect main{100, 0, 450, 400}; // wider than its scaled default
