@@ -96,27 +96,5 @@ WindowRect BringOnScreen(const WindowRect& rect, const std::vector<WindowRect>& 
     return rect;
 }
 
-WindowRect KeepClearOf(const WindowRect& rect, const WindowRect& mainWindow,
-                       const WindowRect& screen, int minWidth, int minHeight) {
-    WindowRect placed = rect;
-    placed.width = std::max(placed.width, minWidth);
-    if (!Overlaps(placed, mainWindow))
-        return placed;
-    const int screenRight = screen.x + screen.width;
-    const int screenBottom = screen.y + screen.height;
-    // To the right of the main window, as tall as it was.
-    WindowRect right = placed;
-    right.x = mainWindow.x + mainWindow.width;
-    right.width = std::min(placed.width, screenRight - right.x);
-    if (right.width >= minWidth)
-        return right;
-    // Below the main window.
-    WindowRect below = placed;
-    below.y = mainWindow.y + mainWindow.height;
-    below.height = std::min(placed.height, screenBottom - below.y);
-    if (below.height >= minHeight)
-        return below;
-    return placed;
-}
 
 } // namespace vr

@@ -48,13 +48,5 @@ inline constexpr WindowRect kRollChartDefaultRect{900, 0, 240, 1100};
 WindowRect BringOnScreen(const WindowRect& rect, const std::vector<WindowRect>& screens,
                          const WindowRect& primary);
 
-// A default rectangle scaled to a small screen can land on the main window
-// (whose contents need a least width) or be too narrow for its own contents.
-// This widens rect to minWidth, then, when it overlaps mainWindow, moves it
-// beside the main window (to the right, else below) where that stays on the
-// screen, shortening or narrowing it down to the minimum if it must. A rect
-// that cannot be placed clear keeps its place.
-WindowRect KeepClearOf(const WindowRect& rect, const WindowRect& mainWindow,
-                       const WindowRect& screen, int minWidth, int minHeight);
 
 } // namespace vr

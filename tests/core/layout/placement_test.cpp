@@ -74,25 +74,6 @@ TEST(Placement, AWindowLargerThanItsScreenIsShrunkOntoIt) {
         EXPECT_EQ(BringOnScreen(c.stored, screens, primary), c.placed) << FormatPlacement(c.stored);
 }
 
-TEST(Placement, ADefaultThatWouldLieOnTheMainWindowMovesBesideIt) {
-    const WindowRect screen{0, 0, 800, 600};
-    const WindowRect main{100, 0, 450, 400}; // wider than its scaled default
-    // The roll chart, scaled to 120 wide at x 450, needs 230 for its strip.
-    EXPECT_EQ(KeepClearOf({450, 0, 120, 550}, main, screen, 230, 100),
-              (WindowRect{550, 0, 230, 550}));
-    // Too little room to the right for the strip: below the main window.
-    EXPECT_EQ(KeepClearOf({450, 0, 120, 550}, {200, 0, 500, 400}, screen, 230, 100),
-              (WindowRect{450, 400, 230, 200}));
-    // No room to the right: below, shortened.
-    EXPECT_EQ(KeepClearOf({200, 337, 250, 212}, {200, 0, 600, 400}, screen, 200, 100),
-              (WindowRect{200, 400, 250, 200}));
-    // Already clear: only widened.
-    EXPECT_EQ(KeepClearOf({900, 0, 100, 500}, {200, 0, 500, 400}, {0, 0, 1600, 1200}, 230, 100),
-              (WindowRect{900, 0, 230, 500}));
-    // Nowhere clear: left where it was.
-    EXPECT_EQ(KeepClearOf({0, 0, 300, 300}, {0, 0, 800, 600}, screen, 200, 200),
-              (WindowRect{0, 0, 300, 300}));
-}
 
 } // namespace
 } // namespace vr
