@@ -43,12 +43,6 @@ int ScaleOne(int value, double factor) {
     return static_cast<int>(std::clamp(scaled, double{INT32_MIN}, double{INT32_MAX}));
 }
 
-bool Overlaps(const WindowRect& a, const WindowRect& b) {
-    const auto right = [](const WindowRect& r) { return std::int64_t{r.x} + r.width; };
-    const auto bottom = [](const WindowRect& r) { return std::int64_t{r.y} + r.height; };
-    return a.x < right(b) && b.x < right(a) && a.y < bottom(b) && b.y < bottom(a);
-}
-
 } // namespace
 
 WindowRect ScaleToScreen(const WindowRect& rect, const ScreenScale& scale) {

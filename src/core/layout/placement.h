@@ -48,5 +48,4 @@ inline constexpr WindowRect kRollChartDefaultRect{900, 0, 240, 1100};
 WindowRect BringOnScreen(const WindowRect& rect, const std::vector<WindowRect>& screens,
                          const WindowRect& primary);
 
-
 } // namespace vr
