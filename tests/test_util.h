@@ -12,6 +12,11 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace vr::test {
 
@@ -33,11 +38,18 @@ inline std::string Data(const std::string& name) {
 }
 
 // A fresh, empty folder of the running test's own under GoogleTest's
-// temporary folder: prefix and the test's name.
+// temporary folder: prefix, the process id and the test's name. One folder
+// per process: other checkouts may run the same tests at once.
 inline std::filesystem::path FreshTestFolder(const std::string& prefix) {
+#ifdef _WIN32
+    const int process = _getpid();
+#else
+    const int process = static_cast<int>(::getpid());
+#endif
     const std::filesystem::path folder =
         std::filesystem::path(::testing::TempDir()) /
-        (prefix + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        (prefix + std::to_string(process) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

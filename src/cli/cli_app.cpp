@@ -19,18 +19,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace vr {
 
 namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code code;
-    return std::filesystem::equivalent(PathFromUtf8(a), PathFromUtf8(b), code) && !code;
-}
 
 // A message's line break is shown as ": " on the one line it gets.
 std::string OneLine(const std::string& message) {
@@ -62,6 +56,17 @@ public:
         : m_options(options), m_out(out), m_textOut(textOut), m_err(err), m_lineEnd(lineEnd) {}
 
     int Run() {
+        // Only format writes a route sheet; any other output over the route
+        // would replace it with text that cannot be read back.
+        const bool writesOverInput =
+            m_options.output &&
+            IsSameFile(PathFromUtf8(m_options.route), PathFromUtf8(*m_options.output));
+        if (writesOverInput && m_options.command != "format") {
+            m_err << "vavorazer-cli: '" << *m_options.output
+                  << "' is the route sheet being read; nothing was written (give -o another "
+                     "file)\n";
+            return 2;
+        }
         RouteFileRead loaded = ReadRouteFile(PathFromUtf8(m_options.route));
         if (!loaded.doc) {
             m_err << "vavorazer-cli: cannot read '" << m_options.route << "': " << loaded.error
@@ -72,8 +77,8 @@ public:
         CRsDoc& doc = *loaded.doc;
         int status = loaded.badLine ? 1 : 0;
 
-        if (m_options.command == "format" && loaded.badLine && m_options.output &&
-            SameFile(m_options.route, *m_options.output)) {
+        // Only a route sheet read whole may be written back over itself.
+        if (loaded.badLine && writesOverInput) {
             m_err << "vavorazer-cli: '" << m_options.route
                   << "' was read only up to its bad line; writing it over itself would lose the "
                      "lines after that, so nothing was written (give -o another file)\n";

@@ -2,6 +2,7 @@
 #include "gui/app/single_instance.h"
 #include "gui/main_frame/about_dialog.h"
 #include "gui/printing/batch_pdf.h"
+#include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
 
 #include <QApplication>
@@ -9,8 +10,11 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iostream>
+#include <new>
 
 namespace {
 
@@ -28,12 +32,54 @@ void UseOffscreenForBatchWork(int argc, char* argv[]) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+namespace {
+
+// Running out of memory ends the program with a clear word and status 2,
+// never with the C++ run-time's abort, also where the exception cannot reach
+// main (a function that may not throw, a Qt event handler).
+[[noreturn]] void OnTerminate() {
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc&) {
+            std::fputs("vavorazer: out of memory\n", stderr);
+            std::_Exit(2);
+        } catch (...) {
+        }
+    }
+    std::abort();
+}
+
+// Qt cannot carry an exception out of an event handler: running out of
+// memory there is said here, in a message box when a window is open, and the
+// program ends, since the document may be half changed.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            std::fputs("vavorazer: out of memory\n", stderr);
+            if (!topLevelWidgets().isEmpty())
+                vr::Prompts::Warning(nullptr,
+                                     QStringLiteral("Vavo Razer ran out of memory and must close; "
+                                                    "changes since the last save are lost.\n"
+                                                    "The route is larger than this computer "
+                                                    "can hold."));
+            std::_Exit(2);
+        }
+    }
+};
+
+int Run(int argc, char* argv[]) {
     UseOffscreenForBatchWork(argc, argv);
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TarnovaTools"));
     QApplication::setApplicationName(QStringLiteral("Tarnova Vavo Razer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vavo Razer"));
+    // No display name: the platform would append it to every caption, and
+    // the captions are the program's own ("spring.rs - Route Sheet").
     QApplication::setApplicationVersion(QStringLiteral("3.1.1"));
     QApplication::setDesktopFileName(QStringLiteral("vavorazer"));
 
@@ -52,7 +98,7 @@ int main(int argc, char* argv[]) {
         QStringLiteral("route-sheet|roll-chart"));
     const QCommandLineOption pageSize(
         QStringLiteral("page-size"),
-        QStringLiteral("Paper for --print-pdf: Letter (the default) or A4."),
+        QStringLiteral("Paper for --print-pdf: Letter or A4 (by default the paper Print uses)."),
         QStringLiteral("size"));
     parser.addOption(printPdf);
     parser.addOption(pageSize);
@@ -89,4 +135,16 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
     store.Sync();
     return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    std::set_terminate(OnTerminate);
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("vavorazer: out of memory\n", stderr);
+    }
+    return 2;
 }

@@ -15,6 +15,7 @@
 #include <streambuf>
 #ifndef _WIN32
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 namespace vr {
@@ -95,13 +96,7 @@ private:
 
 class CliHardeningTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dir = fs::path(::testing::TempDir()) /
-                ("vr_hard_" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
-    }
+    void SetUp() override { m_dir = test::FreshTestFolder("vr_hard_"); }
     void TearDown() override { fs::remove_all(m_dir); }
 
     std::string Write(const std::string& name, const std::string& bytes) {
@@ -200,11 +195,21 @@ TEST_F(CliHardeningTest, UnreadableRoutesSayWhy) {
     EXPECT_EQ(big.status, 2);
     EXPECT_NE(big.err.find("too large"), std::string::npos) << big.err;
 
-    // A device without end.
-    if (fs::exists("/dev/zero")) {
-        const Result zero = Cli({"check", "/dev/zero"});
-        EXPECT_EQ(zero.status, 2);
-        EXPECT_NE(zero.err.find("too large"), std::string::npos) << zero.err;
+    // A device without end, and a pipe no program writes into: refused before
+    // they are opened, so neither is waited on.
+    std::vector<std::string> paths = {"/dev/zero"};
+#ifndef _WIN32
+    // (Windows keeps its pipes out of the folders: there is none to name.)
+    const std::string fifo = Path("pipe.rs");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    paths.push_back(fifo);
+#endif
+    for (const std::string& path : paths) {
+        if (!fs::exists(path))
+            continue;
+        const Result r = Cli({"check", path});
+        EXPECT_EQ(r.status, 2) << path;
+        EXPECT_NE(r.err.find("device, pipe or socket"), std::string::npos) << r.err;
     }
 }
 
@@ -224,6 +229,12 @@ TEST_F(CliHardeningTest, ABadLineIsQuotedShortAndReadable) {
         << control.err;
     for (const char c : control.err)
         EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+
+    // The C1 controls of Latin-1 too (0x9B starts a terminal command as ESC [
+    // does); the letters above them stay as they are.
+    const Result c1 = Cli({"check", Write("c1.rs", "speed 0 18\nbad \x80\x9B"
+                                                   "2J\x9F\xA0\xE9\n")});
+    EXPECT_NE(c1.err.find("'bad \\x80\\x9B2J\\x9F\xA0\xE9'"), std::string::npos) << c1.err;
 }
 
 TEST_F(CliHardeningTest, HelpVersionAndOptionsWithoutEffect) {
@@ -262,6 +273,33 @@ TEST_F(CliHardeningTest, WorstCaseRoutesStayBounded) {
     // The chart holds at most about one line a check point.
     EXPECT_LT(static_cast<std::size_t>(std::count(chart.out.begin(), chart.out.end(), '\n')),
               kMaxTimelineRecords + 100000);
+
+    // The largest files the size limit admits, each entry where the last one
+    // is: past the record limit at one grid point, and past the clock by free
+    // time alone. Each says so at the entry where it stopped; nothing after
+    // it gets a time, wrapped or not.
+    struct Case {
+        std::string line;
+        std::string message;
+        std::string endTime;
+    };
+    for (const Case& c :
+         {Case{"end 0\n",
+               "loop 1 mile  0.00 - route too long to time: stopped after 500000 check points",
+               "End time: 8:00\n"},
+          Case{"free 0 999\n",
+               "loop 1 mile  0.00 - times past 9999:59:59: the route after it has no times",
+               "End time: 9998:00\n"}}) {
+        std::string file;
+        for (std::size_t size = 0; size + c.line.size() <= kMaxRouteFileBytes;
+             size += c.line.size())
+            file += c.line;
+        const Result r = Cli({"check", Write("big.rs", file)});
+        EXPECT_EQ(r.status, 1) << c.line << r.err;
+        EXPECT_EQ(r.out.rfind(c.message + "\n\n", 0), 0u) << r.out;
+        EXPECT_NE(r.out.find(c.endTime), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('-', c.message.size()), std::string::npos) << r.out;
+    }
 }
 
 } // namespace

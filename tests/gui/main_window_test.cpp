@@ -373,11 +373,14 @@ void MainWindowTest::placementAndSettingsRoundTripThroughTheStore() {
     gui.Main()->move(123, 45);
     gui.Main()->resize(640, 700);
     Action(gui.Main(), "actionTaskbarButtons")->trigger();
+    // The whole frame is saved: the inside and the borders round it.
+    const QRect frame = gui.Main()->frameGeometry();
     QVERIFY(gui.Close());
     gui.Store().Sync();
     QSettings ini(gui.StorePath(), QSettings::IniFormat);
     QCOMPARE(ini.value(QStringLiteral("Settings/wpMain")).toString(),
-             QStringLiteral("123,45,640,700"));
+             QStringLiteral("123,45,%1,%2").arg(frame.width()).arg(frame.height()));
+    QVERIFY(frame.width() > 640); // the platform draws a frame
     QCOMPARE(ini.value(QStringLiteral("Settings/Tb3buttons")).toInt(), 1);
 
     QVERIFY(gui.Start());

@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <QWindow>
 
 using vr::test::GuiFixture;
 
@@ -76,6 +77,8 @@ private slots:
     void aLongChartPaintsOnlyTheRowsInView();
     void threeTaskbarButtonsReopensTheWindowsOnTheirOwn();
     void aRepeatedTextIsLaidOutForEachWidthItMeets();
+    void placementsHoldAcrossStartsWhateverTheStateAtClose();
+    void aTitleBarSavedOffTheScreenComesBackOnIt();
 };
 
 void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
@@ -102,11 +105,19 @@ void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
     QTest::keyClick(routeSheet, Qt::Key_F6);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(gui.Main()));
 
-    // Without a saved place, the defaults scaled to this screen.
+    // Without a saved place, the defaults scaled to this screen, frame
+    // included: as high, and as wide as its table needs; each window whole
+    // on the screen and clear of the others.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const WindowRect expected =
         ScaleToScreen(kRouteSheetDefaultRect, ScaleForScreen(screen.width(), screen.height()));
-    QCOMPARE(routeSheet->size(), QSize(expected.width, expected.height));
+    QCOMPARE(routeSheet->frameGeometry().height(), expected.height);
+    QVERIFY(routeSheet->frameGeometry().width() >= expected.width);
+    QCOMPARE(routeSheet->RsView()->horizontalScrollBar()->maximum(), 0);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (QWidget* window : QList<QWidget*>{gui.Main(), routeSheet, rollChart})
+        QVERIFY2(available.contains(window->frameGeometry()), qPrintable(window->windowTitle()));
+    QVERIFY(!routeSheet->frameGeometry().intersects(gui.Main()->frameGeometry()));
 
     // Opening again brings the open window forward; no second one.
     Action(gui.Main(), "actionRouteSheet")->trigger();
@@ -234,7 +245,8 @@ void OutputWindowsTest::batchPdfWritesPagesOrSaysWhy() {
     run.setProcessEnvironment(env);
     run.start(QStringLiteral(VR_GUI_PATH),
               {QStringLiteral("--print-pdf"), QStringLiteral("roll-chart"),
-               Sample("hollow_creek_enduro.rs"), pdf});
+               Sample("hollow_creek_enduro.rs"), pdf, QStringLiteral("--page-size"),
+               QStringLiteral("Letter")});
     QVERIFY(run.waitForFinished(30000));
     QCOMPARE(run.exitCode(), 0);
     QProcess info;
@@ -273,12 +285,25 @@ void OutputWindowsTest::threeTaskbarButtonsReopensTheWindowsOnTheirOwn() {
     GuiFixture gui(true);
     QVERIFY(gui.Start(Sample("practice_loop.rs")));
     GuiFixture::Settle();
-    QCOMPARE(Find<CRsFrame>()->parentWidget(), gui.Main()); // owned: follows the main window
+    // Owned: transient for the main window, of a kind that every window
+    // system keeps in front of it without a taskbar entry of its own.
+    for (QWidget* frame : QList<QWidget*>{Find<CRsFrame>(), Find<CRcFrame>()}) {
+        QCOMPARE(frame->parentWidget(), gui.Main());
+        QVERIFY(frame->windowHandle());
+        QCOMPARE(frame->windowHandle()->transientParent(), gui.Main()->windowHandle());
+        QCOMPARE(frame->windowType(), Qt::Dialog);
+        QVERIFY(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    }
+    QVERIFY(!Find<CRsFrame>()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(Find<CRcFrame>()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     Action(gui.Main(), "actionTaskbarButtons")->trigger();
     GuiFixture::Settle();
     QVERIFY(Find<CRsFrame>() && Find<CRcFrame>());
-    QCOMPARE(Find<CRsFrame>()->parentWidget(), nullptr); // a window of its own
-    QCOMPARE(Find<CRcFrame>()->parentWidget(), nullptr);
+    for (QWidget* frame : QList<QWidget*>{Find<CRsFrame>(), Find<CRcFrame>()}) {
+        QCOMPARE(frame->parentWidget(), nullptr); // a window of its own
+        QCOMPARE(frame->windowHandle()->transientParent(), nullptr);
+        QCOMPARE(frame->windowType(), Qt::Window);
+    }
     QCOMPARE(FrameList::Instance().Ids().size(), std::size_t{3});
     // Unowned windows stay where they are when the main window moves.
     const QPoint before = Find<CRcFrame>()->pos();
@@ -314,6 +339,62 @@ void OutputWindowsTest::aRepeatedTextIsLaidOutForEachWidthItMeets() {
     narrowOnly.SetText(1, 1, text);
     QCOMPARE(TableLayout(narrowOnly, 96, QApplication::font().family()).RowHeight(1),
              layout.RowHeight(2));
+}
+
+void OutputWindowsTest::placementsHoldAcrossStartsWhateverTheStateAtClose() {
+    // The offscreen platform gives windows a frame, as a window manager does.
+    GuiFixture gui(true);
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    GuiFixture::Settle();
+    QVERIFY(gui.Main()->frameGeometry() != gui.Main()->geometry());
+    const auto frames = [] {
+        std::vector<QRect> rects;
+        for (CTlFrame* frame : {FrameList::Instance().Find(kDataEntryFrame),
+                                FrameList::Instance().Find(kRouteSheetFrame),
+                                FrameList::Instance().Find(kRollChartFrame)})
+            rects.push_back(frame->frameGeometry());
+        return rects;
+    };
+    const std::vector<QRect> first = frames();
+    QVERIFY(gui.Close());
+    for (const Qt::WindowState state :
+         {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowNoState}) {
+        QVERIFY(gui.Start(Sample("practice_loop.rs")));
+        GuiFixture::Settle();
+        QCOMPARE(frames(), first); // no window moved or changed its size
+        for (const int id : {kDataEntryFrame, kRouteSheetFrame, kRollChartFrame})
+            FrameList::Instance().Find(id)->setWindowState(state);
+        GuiFixture::Settle();
+        QVERIFY(gui.Close());
+        const QRect main = first.front();
+        QCOMPARE(QString::fromStdString(ReadTextSetting(gui.Store(), "wpMain")),
+                 QStringLiteral("%1,%2,%3,%4")
+                     .arg(main.x())
+                     .arg(main.y())
+                     .arg(main.width())
+                     .arg(main.height()));
+    }
+}
+
+void OutputWindowsTest::aTitleBarSavedOffTheScreenComesBackOnIt() {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const char* saved : {"319,-20,489,576", "100,5000,300,300", "-2000,40,400,300"}) {
+        GuiFixture gui;
+        gui.Store().Write("wpMain", SettingValue{std::string(saved)});
+        QVERIFY(gui.Start(Sample("practice_loop.rs")));
+        GuiFixture::Settle();
+        const QRect frame = gui.Main()->frameGeometry();
+        QVERIFY2(frame.top() >= available.top(), saved);
+        QVERIFY2(frame.top() + 20 <= available.bottom(), saved);
+        QVERIFY2(frame.right() >= available.left() + 50, saved);
+        QVERIFY2(frame.left() <= available.right() - 50, saved);
+    }
+    // A frame on the screen is used as it is.
+    GuiFixture gui;
+    gui.Store().Write("wpMain", SettingValue{std::string("30,40,500,400")});
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    GuiFixture::Settle();
+    QCOMPARE(gui.Main()->frameGeometry().topLeft(), QPoint(30, 40));
 }
 
 } // namespace vr

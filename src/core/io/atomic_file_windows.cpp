@@ -1,7 +1,12 @@
 // Writing a file whole on Windows. The steps are those of the POSIX version
 // (a new file beside the target, written, flushed to the disk, closed, then
 // moved over the target), with the calls that take UTF-16 names, so that no
-// name passes through the user's code page.
+// name passes through the user's code page. The same rules hold: a link is
+// followed to its final file, a device or pipe is written directly, and a
+// folder, a read-only file and an empty name are refused. What Windows does
+// not have, it does not get: file modes and owners come from the folder's
+// access rules, and Ctrl+C ends the program without a handler that could
+// remove the unfinished file (which is only ever the new text).
 #include "io/atomic_file.h"
 
 #include <algorithm>
@@ -55,14 +60,8 @@ int WriteAll(int fd, std::string_view bytes) {
 
 // Moves the new file over the target. A program that has the target open
 // (a viewer, a virus scanner) may let go within a moment, so a refusal is
-// tried again a few times. A read-only target is replaced as POSIX replaces
-// it, and the new file takes its attributes.
+// tried again a few times.
 DWORD ReplaceTarget(const fs::path& temporary, const fs::path& target) {
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    const bool readOnly =
-        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
-    if (readOnly)
-        SetFileAttributesW(target.c_str(), attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
     DWORD error = ERROR_SUCCESS;
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (MoveFileExW(temporary.c_str(), target.c_str(),
@@ -76,18 +75,117 @@ DWORD ReplaceTarget(const fs::path& temporary, const fs::path& target) {
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    if (readOnly)
-        SetFileAttributesW(target.c_str(), attributes);
     return error;
+}
+
+// An existing file opened for its facts only (no reading, no writing, and
+// sharing everything), through any links to the file they lead to.
+class FileFacts {
+public:
+    explicit FileFacts(const fs::path& path)
+        : m_handle(CreateFileW(path.c_str(), 0,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)) {
+        m_error = m_handle == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+        if (m_handle != INVALID_HANDLE_VALUE && GetFileType(m_handle) == FILE_TYPE_DISK &&
+            !GetFileInformationByHandle(m_handle, &m_info))
+            m_error = GetLastError();
+    }
+    ~FileFacts() {
+        if (m_handle != INVALID_HANDLE_VALUE)
+            CloseHandle(m_handle);
+    }
+    FileFacts(const FileFacts&) = delete;
+    FileFacts& operator=(const FileFacts&) = delete;
+
+    // ERROR_SUCCESS when the file is there and its facts were read.
+    DWORD Error() const { return m_error; }
+    bool Missing() const {
+        return m_error == ERROR_FILE_NOT_FOUND || m_error == ERROR_PATH_NOT_FOUND;
+    }
+    // A device (NUL, CON, a port) or a pipe rather than a file on a disk.
+    bool IsDevice() const { return GetFileType(m_handle) != FILE_TYPE_DISK; }
+    bool IsFolder() const { return m_info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY; }
+    bool IsReadOnly() const { return m_info.dwFileAttributes & FILE_ATTRIBUTE_READONLY; }
+    bool SameFileAs(const FileFacts& other) const {
+        return m_info.dwVolumeSerialNumber == other.m_info.dwVolumeSerialNumber &&
+               m_info.nFileIndexHigh == other.m_info.nFileIndexHigh &&
+               m_info.nFileIndexLow == other.m_info.nFileIndexLow;
+    }
+    // The file's own name once every link on the way is followed; empty when
+    // the system cannot tell it.
+    fs::path FinalName() const {
+        std::wstring name(MAX_PATH, L'\0');
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const DWORD size = GetFinalPathNameByHandleW(
+                m_handle, name.data(), static_cast<DWORD>(name.size()), FILE_NAME_NORMALIZED);
+            if (size == 0)
+                return {};
+            if (size < name.size()) {
+                name.resize(size);
+                return name;
+            }
+            name.resize(size);
+        }
+        return {};
+    }
+
+private:
+    HANDLE m_handle;
+    BY_HANDLE_FILE_INFORMATION m_info{};
+    DWORD m_error = ERROR_SUCCESS;
+};
+
+// A device or a pipe takes the bytes as they come.
+std::string WriteDirectly(const fs::path& target, std::string_view bytes) {
+    errno = 0;
+    const int fd = _wopen(target.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT);
+    if (fd < 0)
+        return Reason(errno, "cannot open it");
+    int error = WriteAll(fd, bytes);
+    if (_close(fd) != 0 && error == 0)
+        error = errno != 0 ? errno : EIO;
+    return error == 0 ? std::string() : Reason(error, "the output could not be written");
 }
 
 } // namespace
 
+bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    if (a.empty() || b.empty())
+        return false;
+    const FileFacts first(a);
+    const FileFacts second(b);
+    return first.Error() == ERROR_SUCCESS && second.Error() == ERROR_SUCCESS && !first.IsDevice() &&
+           !second.IsDevice() && first.SameFileAs(second);
+}
+
 std::string WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-    const fs::path& target = path;
+    if (path.empty())
+        return "no file name given";
+    fs::path target = path;
     std::error_code code;
-    if (fs::is_directory(target, code))
-        return "it is a folder";
+    {
+        const FileFacts facts(path);
+        if (facts.Error() != ERROR_SUCCESS && !facts.Missing())
+            return SystemErrorText(facts.Error());
+        if (facts.Error() == ERROR_SUCCESS) {
+            if (facts.IsDevice())
+                return WriteDirectly(path, bytes);
+            if (facts.IsFolder())
+                return "it is a folder";
+            // One rule for every writer: a file marked read-only is not replaced.
+            if (facts.IsReadOnly())
+                return "the file is read-only";
+            // A link is followed: the file it leads to is replaced, not the
+            // link. (A link that leads nowhere is replaced like a missing file.)
+            const DWORD own = GetFileAttributesW(path.c_str());
+            if (own != INVALID_FILE_ATTRIBUTES && (own & FILE_ATTRIBUTE_REPARSE_POINT)) {
+                target = facts.FinalName();
+                if (target.empty())
+                    return "cannot tell which file the link leads to";
+            }
+        }
+    }
     // Made exclusively (_O_EXCL), so two writers never share one.
     fs::path temporary;
     int fd = -1;

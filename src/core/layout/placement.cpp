@@ -43,12 +43,6 @@ int ScaleOne(int value, double factor) {
     return static_cast<int>(std::clamp(scaled, double{INT32_MIN}, double{INT32_MAX}));
 }
 
-bool Overlaps(const WindowRect& a, const WindowRect& b) {
-    const auto right = [](const WindowRect& r) { return std::int64_t{r.x} + r.width; };
-    const auto bottom = [](const WindowRect& r) { return std::int64_t{r.y} + r.height; };
-    return a.x < right(b) && b.x < right(a) && a.y < bottom(b) && b.y < bottom(a);
-}
-
 } // namespace
 
 WindowRect ScaleToScreen(const WindowRect& rect, const ScreenScale& scale) {
@@ -56,40 +50,45 @@ WindowRect ScaleToScreen(const WindowRect& rect, const ScreenScale& scale) {
             ScaleOne(rect.width, scale.horizontal), ScaleOne(rect.height, scale.vertical)};
 }
 
-WindowRect BringOnScreen(const WindowRect& rect, const std::vector<WindowRect>& screens,
-                         const WindowRect& primary) {
-    for (const WindowRect& screen : screens)
-        if (Overlaps(rect, screen))
-            return rect;
+namespace {
+
+std::int64_t OverlapArea(const WindowRect& a, const WindowRect& b) {
+    const std::int64_t left = std::max(a.x, b.x);
+    const std::int64_t top = std::max(a.y, b.y);
+    const std::int64_t right = std::min(std::int64_t{a.x} + a.width, std::int64_t{b.x} + b.width);
+    const std::int64_t bottom =
+        std::min(std::int64_t{a.y} + a.height, std::int64_t{b.y} + b.height);
+    return right > left && bottom > top ? (right - left) * (bottom - top) : 0;
+}
+
+WindowRect FitInto(const WindowRect& rect, const WindowRect& screen) {
     WindowRect moved = rect;
-    moved.width = std::clamp(rect.width, 1, std::max(1, primary.width));
-    moved.height = std::clamp(rect.height, 1, std::max(1, primary.height));
-    moved.x = std::clamp(rect.x, primary.x, primary.x + primary.width - moved.width);
-    moved.y = std::clamp(rect.y, primary.y, primary.y + primary.height - moved.height);
+    moved.width = std::clamp(rect.width, 1, std::max(1, screen.width));
+    moved.height = std::clamp(rect.height, 1, std::max(1, screen.height));
+    moved.x = std::clamp(rect.x, screen.x, screen.x + screen.width - moved.width);
+    moved.y = std::clamp(rect.y, screen.y, screen.y + screen.height - moved.height);
     return moved;
 }
 
-WindowRect KeepClearOf(const WindowRect& rect, const WindowRect& mainWindow,
-                       const WindowRect& screen, int minWidth, int minHeight) {
-    WindowRect placed = rect;
-    placed.width = std::max(placed.width, minWidth);
-    if (!Overlaps(placed, mainWindow))
-        return placed;
-    const int screenRight = screen.x + screen.width;
-    const int screenBottom = screen.y + screen.height;
-    // To the right of the main window, as tall as it was.
-    WindowRect right = placed;
-    right.x = mainWindow.x + mainWindow.width;
-    right.width = std::min(placed.width, screenRight - right.x);
-    if (right.width >= minWidth)
-        return right;
-    // Below the main window.
-    WindowRect below = placed;
-    below.y = mainWindow.y + mainWindow.height;
-    below.height = std::min(placed.height, screenBottom - below.y);
-    if (below.height >= minHeight)
-        return below;
-    return placed;
+} // namespace
+
+WindowRect BringOnScreen(const WindowRect& rect, const std::vector<WindowRect>& screens,
+                         const WindowRect& primary) {
+    const WindowRect* home = nullptr;
+    std::int64_t most = 0;
+    for (const WindowRect& screen : screens) {
+        const std::int64_t area = OverlapArea(rect, screen);
+        if (area > most) {
+            most = area;
+            home = &screen;
+        }
+    }
+    if (!home)
+        return FitInto(rect, primary);
+    if (rect.width > home->width || rect.height > home->height)
+        return FitInto(rect, *home);
+    return rect;
 }
+
 
 } // namespace vr

@@ -39,19 +39,13 @@ inline constexpr WindowRect kMainDefaultRect{400, 0, 500, 675};
 inline constexpr WindowRect kRouteSheetDefaultRect{400, 675, 500, 425};
 inline constexpr WindowRect kRollChartDefaultRect{900, 0, 240, 1100};
 
-// A stored placement is used as it is, unless it lies wholly off every
-// screen (a monitor unplugged since): then it is moved, and shrunk if need
-// be, onto the primary screen, so the user can always reach the window.
+// A stored placement is used as it is when it fits on the screen it lies
+// most on (screens given by their available areas). Larger than that screen
+// (a settings file edited by hand, a screen changed since), it is shrunk to
+// the screen and moved onto it. Wholly off every screen (a monitor unplugged
+// since), it is moved, and shrunk if need be, onto the primary screen, so the
+// user can always reach the window.
 WindowRect BringOnScreen(const WindowRect& rect, const std::vector<WindowRect>& screens,
                          const WindowRect& primary);
-
-// A default rectangle scaled to a small screen can land on the main window
-// (whose contents need a least width) or be too narrow for its own contents.
-// This widens rect to minWidth, then, when it overlaps mainWindow, moves it
-// beside the main window (to the right, else below) where that stays on the
-// screen, shortening or narrowing it down to the minimum if it must. A rect
-// that cannot be placed clear keeps its place.
-WindowRect KeepClearOf(const WindowRect& rect, const WindowRect& mainWindow,
-                       const WindowRect& screen, int minWidth, int minHeight);
 
 } // namespace vr

@@ -4,8 +4,34 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace vr {
+
+namespace {
+
+// %f reads a number too small for a float as 0 (or the nearest tiny value):
+// only a number too large is out of range. from_chars reports both alike.
+bool Underflows(std::string_view number, std::chars_format format, float& value) {
+    long double wide = 0.0L;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), wide, format);
+    if (result.ec == std::errc{}) {
+        if (std::fabs(wide) > std::numeric_limits<float>::max())
+            return false;
+        value = static_cast<float>(wide);
+        return true;
+    }
+    // Beyond even a long double: the sign of the exponent tells which way.
+    const char mark = format == std::chars_format::hex ? 'p' : 'e';
+    const std::size_t at = number.find_last_of(std::string{mark, static_cast<char>(mark - 32)});
+    if (at == std::string_view::npos || at + 1 >= number.size() || number[at + 1] != '-')
+        return false;
+    value = 0.0f;
+    return true;
+}
+
+} // namespace
 
 ScanStatus ScanFloat(std::string_view& text, float& value) {
     std::string_view rest = TrimLeft(text);
@@ -32,8 +58,12 @@ ScanStatus ScanFloat(std::string_view& text, float& value) {
     const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), parsed, format);
     if (result.ec == std::errc::invalid_argument)
         return ScanStatus::NoNumber;
-    text = rest.substr(static_cast<std::size_t>(result.ptr - rest.data()));
-    if (result.ec == std::errc::result_out_of_range || !std::isfinite(parsed))
+    const std::string_view number =
+        rest.substr(0, static_cast<std::size_t>(result.ptr - rest.data()));
+    text = rest.substr(number.size());
+    if (result.ec == std::errc::result_out_of_range && !Underflows(number, format, parsed))
+        return ScanStatus::OutOfRange;
+    if (!std::isfinite(parsed))
         return ScanStatus::OutOfRange;
     value = negative ? -parsed : parsed;
     return ScanStatus::Ok;

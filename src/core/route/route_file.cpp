@@ -15,6 +15,12 @@ RouteFileRead ReadRouteFile(const std::filesystem::path& path) {
         result.error = "it is a folder, not a route sheet file";
         return result;
     }
+    // A pipe, device or socket is refused before it is opened: opening a pipe
+    // waits for a writer that may never come, and a device may never end.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        result.error = "it is a device, pipe or socket, not a route sheet file";
+        return result;
+    }
     if (std::filesystem::is_regular_file(status)) {
         const std::uintmax_t size = std::filesystem::file_size(path, code);
         if (!code && size > kMaxRouteFileBytes) {

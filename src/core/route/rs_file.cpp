@@ -149,7 +149,8 @@ std::string QuotedLine(std::string_view text) {
     std::string quoted;
     for (const char c : text.substr(0, kQuotedLineLength)) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && c != '\t') || byte == 0x7F)
+        // Control bytes, the C1 ones of Latin-1 too, would act on a terminal.
+        if ((byte < 0x20 && c != '\t') || (byte >= 0x7F && byte <= 0x9F))
             quoted += Format("\\x%02X", byte);
         else
             quoted += c;

@@ -63,23 +63,20 @@ public:
         for (CRsEntry& entry : m_entries)
             entry.time = kNotTimed;
         std::size_t i = 0;
-        while (i < n) {
-            while (i < n && m_entries[i].mile < G)
+        while (i < n && !m_stopped) {
+            while (i < n && !m_stopped && m_entries[i].mile < G)
                 OffGrid(m_entries[i++]);
-            if (i < n) {
+            if (i < n && !m_stopped) {
                 if (G >= 300 || L > 1)
-                    Possible(m_entries[i].loopBase);
-                while (i < n && m_entries[i].mile == G)
+                    Possible(m_entries[i]);
+                while (i < n && !m_stopped && m_entries[i].mile == G)
                     OnGrid(m_entries[i++]);
             }
+            if (m_stopped)
+                break;
             if (i < n && (S <= 0 || dD <= 0)) {
                 // No speed, no grid: the rest of the route cannot be timed.
                 Report(m_entries[m_speedEntry], "speed 0: the route after it has no times");
-                break;
-            }
-            if (i < n && m_count >= kMaxTimelineRecords) {
-                Report(m_entries[i],
-                       Format("route too long to time: stopped after %zu check points", m_count));
                 break;
             }
             if (S <= 0 || dD <= 0)
@@ -101,10 +98,38 @@ private:
         return m_count < m_reusable ? m_timeline[m_count] : m_timeline.AddNew();
     }
 
-    void Possible(std::int32_t loopBase) {
+    // The check point at the grid's reference point; next is the entry the
+    // walk goes on to, named if the route stops here.
+    void Possible(const CRsEntry& next) {
+        if (!InTime(next, T) || !Room(next))
+            return;
         const std::int32_t routeMile = Narrow(B);
-        SetPossible(NextRecord(), Narrow(T), L, Narrow(G), routeMile, loopBase, S);
+        SetPossible(NextRecord(), Narrow(T), L, Narrow(G), routeMile, next.loopBase, S);
         Written(routeMile);
+    }
+
+    // The walk ends at the first entry it cannot time, said once; every
+    // entry after it keeps no time rather than a wrong one.
+    void Stop(const CRsEntry& at, const std::string& why) {
+        if (!m_stopped)
+            Report(at, why);
+        m_stopped = true;
+    }
+
+    // Each record is counted as it is written, so no route, however its
+    // entries lie, makes the timeline longer than the limit.
+    bool Room(const CRsEntry& at) {
+        if (m_count < kMaxTimelineRecords)
+            return true;
+        Stop(at, Format("route too long to time: stopped after %zu check points", m_count));
+        return false;
+    }
+
+    bool InTime(const CRsEntry& at, std::int64_t time) {
+        if (time <= kMaxDueTime)
+            return true;
+        Stop(at, "times past 9999:59:59: the route after it has no times");
+        return false;
     }
 
     void Written(std::int32_t routeMile) {
@@ -135,9 +160,13 @@ private:
             m_sink(EntryMessage(entry, what));
     }
 
-    void Copy(const CRsEntry& entry) {
+    void Copy(CRsEntry& entry) {
         if (entry.action < kSpeed || entry.action > kEnd)
             return;
+        if (!Room(entry)) {
+            entry.time = kNotTimed;
+            return;
+        }
         if (m_marks && entry.action == kSpeed)
             MarkSpeedChange(entry);
         NextRecord() = entry;
@@ -146,8 +175,10 @@ private:
 
     void TakeTime(const CRsEntry& entry) {
         T += std::int64_t{entry.minutes} * 60;
+        if (!InTime(entry, T))
+            return;
         if (T % 60 == 0 && G % 10 == 0)
-            Possible(entry.loopBase);
+            Possible(entry);
     }
 
     void EndLoop() {
@@ -157,13 +188,17 @@ private:
 
     // An entry between grid points: due on the line back from the next point.
     void OffGrid(CRsEntry& entry) {
-        CheckLoop(entry);
         const std::int64_t back = dD > 0 ? (G - entry.mile) * dT / dD : 0;
+        if (!InTime(entry, T - back))
+            return;
+        CheckLoop(entry);
         entry.time = Narrow(T - back);
         ByAction(entry, false);
     }
 
     void OnGrid(CRsEntry& entry) {
+        if (!InTime(entry, T))
+            return;
         entry.time = Narrow(T);
         CheckLoop(entry);
         ByAction(entry, true);
@@ -220,6 +255,7 @@ private:
     std::int32_t dD = 0;
     std::int32_t dT = 0;
     std::size_t m_speedEntry = 0; // the entry whose speed is running
+    bool m_stopped = false;       // an entry could not be timed: the walk ends
 };
 
 } // namespace

@@ -17,6 +17,11 @@ namespace vr {
 // 90,000 records): a timeline that would grow past this stops with a message.
 inline constexpr std::size_t kMaxTimelineRecords = 500'000;
 
+// The latest due time a clock of hours, minutes and seconds shows with at
+// most four digits of hours, 9999:59:59 (the largest route at 1 mph takes
+// about 9,000 hours). A route that runs past it stops with a message there.
+inline constexpr std::int32_t kMaxDueTime = 9999 * 3600 + 59 * 60 + 59;
+
 // Receives the route's inconsistencies, one line each, in the order found.
 using MessageSink = std::function<void(const std::string&)>;
 

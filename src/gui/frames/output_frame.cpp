@@ -9,8 +9,9 @@
 
 #include <QAction>
 #include <QMenuBar>
-#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 
 namespace vr {
 
@@ -23,19 +24,6 @@ COutputFrame::COutputFrame(AppContext& app, DocumentCommands& commands, const Se
     if (!setup.maximizeBox)
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     CreateMenus();
-    bool usedDefault = false;
-    WindowRect place =
-        ReadPlacement(app.store, setup.placementName, setup.designDefault, &usedDefault);
-    const CTlFrame* main = FrameList::Instance().MainFrame();
-    if (usedDefault && main && main->screen()) {
-        // Scaled to a small screen, the default may land on the main window.
-        const QRect mainRect = main->frameGeometry();
-        const QRect screen = main->screen()->availableGeometry();
-        place = KeepClearOf(
-            place, {mainRect.x(), mainRect.y(), mainRect.width(), mainRect.height()},
-            {screen.x(), screen.y(), screen.width(), screen.height()}, setup.minContentWidth, 150);
-    }
-    ApplyPlacement(*this, place);
     connect(&app.adapter, &DocumentAdapter::fileNameChanged, this, [this] { Retitle(); });
 }
 
@@ -44,6 +32,28 @@ COutputFrame::~COutputFrame() = default;
 void COutputFrame::SetView(TableScrollView* view) {
     m_view = view;
     setCentralWidget(view);
+}
+
+void COutputFrame::Place() {
+    bool usedDefault = false;
+    WindowRect frame = ReadPlacement(m_app.store, m_setup.placementName, m_setup.designDefault,
+                                     TitleBarHeight(), &usedDefault);
+    if (usedDefault) {
+        // Scaled to a smaller screen, the default must still show the whole
+        // window and its table's full width, and leave the open windows clear.
+        const FrameMargins margins = KnownMargins();
+        const int scrollBar = std::max(m_view->verticalScrollBar()->sizeHint().width(),
+                                       style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+        const int content = m_view->Layout().TotalWidth() + scrollBar + 2 * m_view->frameWidth() +
+                            2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        frame.width = std::max(frame.width, content + margins.left + margins.right);
+        std::vector<WindowRect> others;
+        for (const int id : FrameList::Instance().Ids())
+            if (const CTlFrame* other = FrameList::Instance().Find(id); other && other != this)
+                others.push_back(other->NormalFrame());
+        frame = PlaceClearOf(frame, others, AvailableScreens().front(), 150);
+    }
+    PlaceFrame(frame);
 }
 
 void COutputFrame::CreateMenus() {
@@ -97,7 +107,7 @@ void COutputFrame::CreateMenus() {
 }
 
 void COutputFrame::SaveState() {
-    WritePlacement(m_app.store, m_setup.placementName, *this);
+    WritePlacement(m_app.store, m_setup.placementName, NormalFrame());
 }
 
 } // namespace vr

@@ -28,7 +28,6 @@ public:
         QKeySequence otherWindowKey;
         int otherWindowId = 0; // kRollChartFrame
         bool maximizeBox = true;
-        int minContentWidth = 0; // what the table needs, in pixels
     };
 
     COutputFrame(AppContext& app, DocumentCommands& commands, const Setup& setup, QWidget* owner);
@@ -43,6 +42,9 @@ signals:
 
 protected:
     void SetView(TableScrollView* view);
+    // Puts the window where it was saved, else at its default, once its
+    // view is there to say how wide it must be.
+    void Place();
     virtual void Retitle() = 0;
     virtual void Export() = 0;
     virtual std::unique_ptr<PrintedDocument> MakePrint(QSizeF printableMm) const = 0;

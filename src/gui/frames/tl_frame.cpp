@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -110,7 +111,22 @@ void FrameList::CloseSecondaryFrames() {
     }
 }
 
-CTlFrame::CTlFrame(int id, QWidget* owner) : QMainWindow(owner, Qt::Window), m_id(id) {
+namespace {
+
+// An owned window is of the dialog kind: window systems keep such a window in
+// front of its owner and give it no taskbar entry of its own (X11 marks only
+// those kinds transient for their owner). It keeps its minimise, maximise and
+// close buttons all the same.
+Qt::WindowFlags FrameFlags(const QWidget* owner) {
+    if (!owner)
+        return Qt::Window;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
+CTlFrame::CTlFrame(int id, QWidget* owner) : QMainWindow(owner, FrameFlags(owner)), m_id(id) {
     // The keys that switch and close windows, before any other handling.
     const auto add = [this](const QKeySequence& keys, auto slot) {
         auto* action = new QAction(this);
@@ -128,6 +144,91 @@ CTlFrame::CTlFrame(int id, QWidget* owner) : QMainWindow(owner, Qt::Window), m_i
 
 CTlFrame::~CTlFrame() {
     FrameList::Instance().Remove(this);
+}
+
+std::optional<FrameMargins> CTlFrame::OwnMargins() const {
+    if (!isVisible() || isMinimized())
+        return std::nullopt;
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    if (frame == inside)
+        return std::nullopt;
+    return FrameMargins{inside.left() - frame.left(), inside.top() - frame.top(),
+                        frame.right() - inside.right(), frame.bottom() - inside.bottom()};
+}
+
+FrameMargins CTlFrame::KnownMargins() const {
+    if (m_margins)
+        return *m_margins;
+    if (const std::optional<FrameMargins> own = OwnMargins())
+        return *own;
+    for (const int id : FrameList::Instance().Ids()) {
+        const CTlFrame* other = FrameList::Instance().Find(id);
+        if (other && other != this && other->m_margins)
+            return *other->m_margins;
+    }
+    return {};
+}
+
+int CTlFrame::TitleBarHeight() const {
+    constexpr int kUsualTitleBar = 30; // until a window system tells
+    const int top = KnownMargins().top;
+    return top > 0 ? top : kUsualTitleBar;
+}
+
+void CTlFrame::PlaceFrame(const WindowRect& frame) {
+    m_wanted = frame;
+    m_settling = KnownMargins() == FrameMargins{};
+    m_corrected = false;
+    ApplyFrame();
+}
+
+void CTlFrame::ApplyFrame() {
+    m_normalFrame = m_wanted;
+    const WindowRect inside = InsideOf(m_wanted, KnownMargins());
+    resize(inside.width, inside.height);
+    move(m_wanted.x, m_wanted.y);
+}
+
+WindowRect CTlFrame::NormalFrame() const {
+    if (isVisible() && windowState() == Qt::WindowNoState) {
+        const QRect inside = geometry();
+        return FrameOf({inside.x(), inside.y(), inside.width(), inside.height()}, KnownMargins());
+    }
+    // Minimised or maximised: as it was last seen in the normal state.
+    return m_normalFrame;
+}
+
+bool CTlFrame::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Move && type != QEvent::Resize && type != QEvent::Show &&
+        type != QEvent::WindowStateChange)
+        return handled;
+    if (windowState() == Qt::WindowNoState && isVisible()) {
+        if (const std::optional<FrameMargins> own = OwnMargins())
+            m_margins = own;
+        // Taken once the event has run its course: a window being maximised
+        // or minimised gets its new size before it says so.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && windowState() == Qt::WindowNoState)
+                m_normalFrame = NormalFrame();
+        });
+    }
+    if (!m_settling)
+        return handled;
+    if (type == QEvent::Show) // a window system without frames never says
+        QTimer::singleShot(1000, this, [this] { m_settling = false; });
+    if (!m_margins)
+        return handled;
+    if (!m_corrected) {
+        // The frame's size is known now: the inside and the corner again.
+        m_corrected = true;
+        QTimer::singleShot(0, this, [this] { ApplyFrame(); });
+    } else if (frameGeometry().topLeft() == QPoint(m_wanted.x, m_wanted.y)) {
+        m_settling = false;
+    }
+    return handled;
 }
 
 bool CTlFrame::IsMainFrame() const {

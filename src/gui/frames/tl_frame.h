@@ -1,8 +1,11 @@
 #pragma once
 
+#include "layout/frame_place.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
+#include <optional>
 #include <vector>
 
 namespace vr {
@@ -65,15 +68,37 @@ public:
     // Closes this window if it is a secondary one.
     void CloseFrame();
 
+    // Puts the whole window, frame included, at rect. Until the window
+    // system has told the frame's size (the first window shown), the inside
+    // is placed as if there were none, and put right once it is known.
+    void PlaceFrame(const WindowRect& frame);
+    // The frame's rectangle when neither minimised nor maximised.
+    WindowRect NormalFrame() const;
+    // This window's frame borders, else those of another window of the
+    // program (all frames are alike), else none.
+    FrameMargins KnownMargins() const;
+    // The title bar's height, as far as known.
+    int TitleBarHeight() const;
+    // While the first placement is being put right.
+    bool PlacementSettling() const { return m_settling; }
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Ends the whole program (the main window overrides what closing means).
     virtual void CloseAllFrames();
 
 private:
     void GoToNextFrame();
+    void ApplyFrame();
+    std::optional<FrameMargins> OwnMargins() const;
     int m_id;
     bool m_closing = false;
+    WindowRect m_wanted;
+    WindowRect m_normalFrame;
+    bool m_settling = false;
+    bool m_corrected = false;
+    std::optional<FrameMargins> m_margins; // as last seen in the normal state
 };
 
 // Shows a frame in its normal state, raised and focused.

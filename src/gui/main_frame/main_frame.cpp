@@ -11,6 +11,7 @@
 #include "gui/shell/icons.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/placement_io.h"
+#include "layout/frame_place.h"
 #include "layout/placement.h"
 #include "settings/recent_files.h"
 #include "settings/settings_table.h"
@@ -285,7 +286,17 @@ void CMainFrame::Retitle() {
 
 void CMainFrame::RestorePlacement() {
     m_placed = true;
-    ApplyPlacement(*this, ReadPlacement(m_app.store, kMainPlacementSetting, kMainDefaultRect));
+    bool usedDefault = false;
+    WindowRect frame = ReadPlacement(m_app.store, kMainPlacementSetting, kMainDefaultRect,
+                                     TitleBarHeight(), &usedDefault);
+    if (usedDefault) {
+        // The whole window on the screen, at least as large as its form needs.
+        const QSize least = minimumSizeHint();
+        frame.width = std::max(frame.width, least.width());
+        frame.height = std::max(frame.height, least.height());
+        frame = PlaceClearOf(frame, {}, AvailableScreens().front(), 0);
+    }
+    PlaceFrame(frame);
 }
 
 void CMainFrame::SaveState() {
@@ -294,7 +305,7 @@ void CMainFrame::SaveState() {
     settings.RsView = frames.IsFrameOpen(kRouteSheetFrame) ? 1 : 0;
     settings.RcView = frames.IsFrameOpen(kRollChartFrame) ? 1 : 0;
     m_app.SaveSettings(settings);
-    WritePlacement(m_app.store, kMainPlacementSetting, *this);
+    WritePlacement(m_app.store, kMainPlacementSetting, NormalFrame());
 }
 
 void CMainFrame::ToggleTaskbarButtons() {
@@ -330,9 +341,12 @@ void CMainFrame::OpenRollChart() {
 
 void CMainFrame::moveEvent(QMoveEvent* event) {
     CTlFrame::moveEvent(event);
+    if (windowState() != Qt::WindowNoState)
+        return; // maximised or minimised, not moved by the user
     const QPoint now = pos();
-    // Owned windows follow the main window; the first move only records.
-    if (m_movedBefore && m_app.document.Settings().Tb3buttons == 0) {
+    // Owned windows follow the main window; the first move only records, and
+    // so do the moves that put the window where it was placed.
+    if (m_movedBefore && !PlacementSettling() && m_app.document.Settings().Tb3buttons == 0) {
         const QPoint delta = now - m_lastPosition;
         FrameList::Instance().MoveFrameBy(kRollChartFrame, delta.x(), delta.y());
         FrameList::Instance().MoveFrameBy(kRouteSheetFrame, delta.x(), delta.y());

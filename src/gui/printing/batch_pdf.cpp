@@ -4,7 +4,9 @@
 #include "gui/printing/print_commands.h"
 #include "gui/printing/roll_chart_print.h"
 #include "gui/printing/route_sheet_print.h"
+#include "gui/shell/atomic_file.h"
 #include "gui/table_view/table_scroll_view.h"
+#include "io/atomic_file.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route/route_file.h"
 #include "route/text_format.h"
@@ -12,15 +14,13 @@
 #include "settings/rs_settings.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
-#include <QTemporaryFile>
+#include <QPdfWriter>
 
-#include <filesystem>
 #include <ostream>
+#include <string_view>
 
 namespace vr {
 
@@ -39,17 +39,26 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
             << "'\n";
         return 2;
     }
-    QPageSize size(QPageSize::Letter);
-    if (pageSize.compare(QStringLiteral("A4"), Qt::CaseInsensitive) == 0)
+    // The paper Print would use, unless told.
+    QPageSize size = DefaultPaperSize();
+    if (pageSize.compare(QStringLiteral("Letter"), Qt::CaseInsensitive) == 0)
+        size = QPageSize(QPageSize::Letter);
+    else if (pageSize.compare(QStringLiteral("A4"), Qt::CaseInsensitive) == 0)
         size = QPageSize(QPageSize::A4);
-    else if (!pageSize.isEmpty() &&
-             pageSize.compare(QStringLiteral("Letter"), Qt::CaseInsensitive) != 0) {
+    else if (!pageSize.isEmpty()) {
         err << "vavorazer: --page-size takes Letter or A4, not '" << pageSize.toStdString()
             << "'\n";
         return 2;
     }
 
-    RouteFileRead read = ReadRouteFile(route.toStdString());
+    const std::filesystem::path routePath = FileSystemPath(route);
+    const std::filesystem::path outPath = FileSystemPath(out);
+    if (IsSameFile(routePath, outPath)) {
+        err << "vavorazer: '" << out.toStdString()
+            << "' is the route sheet being read; nothing was written\n";
+        return 2;
+    }
+    RouteFileRead read = ReadRouteFile(routePath);
     if (!read.doc) {
         err << "vavorazer: cannot read '" << route.toStdString() << "': " << read.error << '\n';
         return 2;
@@ -61,26 +70,16 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
     settings.Load(store);
     Recalculate(doc, settings);
 
-    // Drawn into a file beside the target, then renamed over it.
-    const QFileInfo target(out);
-    QTemporaryFile temporary(
-        target.absoluteDir().filePath(QStringLiteral(".vavorazer-XXXXXX.pdf")));
-    if (!target.absoluteDir().exists() || !temporary.open()) {
-        err << "vavorazer: cannot write '" << out.toStdString() << "': "
-            << (target.absoluteDir().exists() ? temporary.errorString().toStdString()
-                                              : std::string("no such folder"))
-            << '\n';
-        return 2;
-    }
-    temporary.close();
-
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(temporary.fileName());
-    printer.setPageLayout(QPageLayout(size, QPageLayout::Portrait,
-                                      QMarginsF(6.35, 6.35, 6.35, 6.35), QPageLayout::Millimeter));
-    printer.setDocName(QStringLiteral("Vavo Razer"));
-    const QSizeF printable = PrintableMillimetres(printer);
+    // Drawn in memory, then handed to the one writer of every file: whole
+    // or not at all, links followed, a device written directly.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter printer(&pdf);
+    printer.setResolution(1200);
+    printer.setPageLayout(StandardPageLayout(size)); // what Print and Preview use
+    printer.setTitle(QStringLiteral("Vavo Razer"));
+    printer.setCreator(QCoreApplication::applicationName());
+    const QSizeF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
     const QString family = QApplication::font().family();
     const int dpi = TableScrollView::ScreenDpi();
     bool printed = false;
@@ -93,22 +92,14 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
         const Table table = BuildRollChartTable(doc, settings);
         printed = PrintDocument(printer, RollChartPrint(table, printable, dpi, family));
     }
-    // A new PDF is readable by all, as files a user makes usually are; one
-    // that is replaced keeps its permissions.
-    const QFileDevice::Permissions permissions =
-        target.exists() ? QFile::permissions(out)
-                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(temporary.fileName(), permissions);
-    std::error_code code;
-    if (printed)
-        std::filesystem::rename(temporary.fileName().toStdString(), out.toStdString(), code);
-    if (!printed || code) {
-        err << "vavorazer: cannot write '" << out.toStdString()
-            << "': " << (code ? code.message() : std::string("the PDF could not be made")) << '\n';
+    const QByteArray& bytes = pdf.data();
+    const std::string_view pdfBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::string reason =
+        printed ? WriteFileAtomically(outPath, pdfBytes) : std::string("the PDF could not be made");
+    if (!reason.empty()) {
+        err << "vavorazer: cannot write '" << out.toStdString() << "': " << reason << '\n';
         return 2;
     }
-    temporary.setAutoRemove(false);
     return read.badLine ? 1 : 0;
 }
 

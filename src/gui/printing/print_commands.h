@@ -8,6 +8,9 @@
 #include <functional>
 #include <memory>
 
+class QPageLayout;
+class QPageSize;
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -16,13 +19,25 @@ namespace vr {
 // Makes the printed form of a window's table for a printable area in mm.
 using PrintedDocumentMaker = std::function<std::unique_ptr<PrintedDocument>(QSizeF printableMm)>;
 
+// The paper of the default printer, else the usual paper where the user
+// lives (Letter in the US, A4 elsewhere).
+QPageSize DefaultPaperSize();
+// The one page set-up of every printout, in a window or from the command
+// line: the paper upright with quarter-inch margins. So the batch PDF gives
+// the pages that the preview shows.
+// The one page set-up of every printout: upright, quarter-inch margins.
+QPageLayout StandardPageLayout(const QPageSize& size);
+void ApplyPageSetup(QPrinter& printer, const QPageSize& size);
 // The program's one printer: Print Setup changes it, Print and Preview use it.
 QPrinter& SharedPrinter();
 // The printable area of the printer's page, in millimetres.
 QSizeF PrintableMillimetres(const QPrinter& printer);
-// Draws every page on the printer, screen pixels scaled to its resolution;
-// false when the printer could not be started.
-bool PrintDocument(QPrinter& printer, const PrintedDocument& document);
+// Draws every page on the printer (or a PDF writer), screen pixels scaled to
+// its resolution; false when it could not be started or finished.
+bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document);
+// Prints, and when the printer or PDF cannot be started or written, says so
+// in a message; false then.
+bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document);
 
 void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make);
 void PreviewWithDialog(QWidget* parent, const PrintedDocumentMaker& make);

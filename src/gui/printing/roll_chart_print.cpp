@@ -17,11 +17,7 @@ RollChartPrint::RollChartPrint(const Table& table, QSizeF printableMm, int scree
     m_strips =
         ComputeStripLayout(static_cast<int>(printableMm.width() + 0.5), screenDpi, stripWidth);
     const int pageHeight = static_cast<int>(printableMm.height() / 25.4 * screenDpi);
-    std::vector<int> heights;
-    for (int r = 1; r < m_layout.RowCount(); ++r)
-        heights.push_back(m_layout.RowHeight(r));
-    for (const std::size_t start : PaginateRows(heights, pageHeight - 2 * kStripGap))
-        m_stripStarts.push_back(start + 1);
+    m_stripBands = PaginateTable(m_table, m_layout, 1, pageHeight - 2 * kStripGap);
 }
 
 void RollChartPrint::PaintPage(QPainter& painter, int sheet) const {
@@ -30,14 +26,9 @@ void RollChartPrint::PaintPage(QPainter& painter, int sheet) const {
     options.gridLine = QColor(0x80, 0x80, 0x80);
     for (int strip = span.first; strip <= span.last; ++strip) {
         const StripPlace place = PlaceStrip(strip, m_strips);
-        const auto index = static_cast<std::size_t>(strip - 1);
-        const int first = static_cast<int>(m_stripStarts[index]);
-        const int last = index + 1 < m_stripStarts.size()
-                             ? static_cast<int>(m_stripStarts[index + 1]) - 1
-                             : m_layout.RowCount() - 1;
-        PaintTableRows(painter, m_table, m_layout, first, last, QPoint(place.left, place.top), 1,
-                       options);
-        const int height = static_cast<int>(m_layout.RowTop(last + 1) - m_layout.RowTop(first));
+        const PageBand& band = m_stripBands[static_cast<std::size_t>(strip - 1)];
+        const int height = PaintTableBand(painter, m_table, m_layout, band.begin, band.end,
+                                          QPoint(place.left, place.top), 1, options);
         painter.save();
         painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(Qt::NoBrush);

@@ -2,6 +2,7 @@
 
 #include "gui/printing/printed_document.h"
 #include "gui/table_view/table_layout.h"
+#include "layout/page_breaks.h"
 #include "layout/strip_layout.h"
 #include "table/table.h"
 
@@ -11,7 +12,8 @@
 namespace vr {
 
 // The roll chart on paper: the chart is cut into pages as tall as the
-// printable area, and each page becomes a strip 2.124 inches wide; strips
+// printable area (a label taller than that goes on in the next strip), and
+// each page becomes a strip 2.124 inches wide; strips
 // stand side by side, 5 pixels apart, centred across the sheet, 5 pixels
 // below its top, each framed. A strip wider than the sheet prints one a
 // sheet at the left edge.
@@ -28,7 +30,7 @@ public:
     void PaintPage(QPainter& painter, int sheet) const override;
     int ScreenDpi() const override { return m_dpi; }
 
-    int StripCount() const { return static_cast<int>(m_stripStarts.size()); }
+    int StripCount() const { return static_cast<int>(m_stripBands.size()); }
     const StripLayout& Strips() const { return m_strips; }
 
 private:
@@ -36,7 +38,7 @@ private:
     int m_dpi;
     TableLayout m_layout;
     StripLayout m_strips;
-    std::vector<std::size_t> m_stripStarts; // first table row of each strip
+    std::vector<PageBand> m_stripBands; // the rows of each strip
 };
 
 } // namespace vr

@@ -2,9 +2,11 @@
 
 #include "gui/printing/printed_document.h"
 #include "gui/table_view/table_layout.h"
+#include "layout/page_breaks.h"
 #include "table/table.h"
 
 #include <QFont>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -14,29 +16,32 @@
 namespace vr {
 
 // The route sheet on paper: every page carries the titles as a three-line
-// header (18 pt bold, centred, moved down to the last lines) and the
-// table's header row, then as many whole rows as fit. Never the highlight.
+// header (18 pt bold, centred, moved down to the last lines; a title wider
+// than the page wraps) and the table's header row, then as many rows as
+// fit; a note taller than the page goes on over the next. Never the highlight.
 class RouteSheetPrint : public PrintedDocument {
 public:
     RouteSheetPrint(const Table& table, const std::array<std::string, 3>& titles,
                     QSizeF printableMm, int screenDpi, const QString& family);
 
-    int PageCount() const override { return static_cast<int>(m_pageStarts.size()); }
+    int PageCount() const override { return static_cast<int>(m_pages.size()); }
     void PaintPage(QPainter& painter, int page) const override;
     int ScreenDpi() const override { return m_dpi; }
 
     // The first table row of each page.
-    const std::vector<std::size_t>& PageStarts() const { return m_pageStarts; }
+    std::vector<std::size_t> PageStarts() const;
+    // The title lines printed on every page.
+    const QStringList& TitleLines() const { return m_titleLines; }
 
 private:
     const Table& m_table;
-    std::array<std::string, 3> m_titles;
     int m_dpi;
     TableLayout m_layout;
     QFont m_titleFont;
     int m_titleHeight = 0;
     int m_pageWidth = 0;
-    std::vector<std::size_t> m_pageStarts;
+    QStringList m_titleLines;
+    std::vector<PageBand> m_pages;
 };
 
 } // namespace vr

@@ -22,8 +22,6 @@ COutputFrame::Setup RollChartSetup() {
     setup.otherWindowText = QObject::tr("&Route Sheet");
     setup.otherWindowKey = QKeySequence(Qt::ALT | Qt::Key_S);
     setup.otherWindowId = kRouteSheetFrame;
-    // The strip and a scroll bar.
-    setup.minContentWidth = MilsToPixels(kRcStripWidthMils, TableScrollView::ScreenDpi()) + 24;
     return setup;
 }
 
@@ -33,6 +31,7 @@ CRcFrame::CRcFrame(AppContext& app, DocumentCommands& commands, QWidget* owner)
     : COutputFrame(app, commands, RollChartSetup(), owner), m_rcView(new CRcView(app, this)) {
     setObjectName(QStringLiteral("rollChartFrame"));
     SetView(m_rcView);
+    Place();
     Retitle();
 }
 

@@ -22,7 +22,6 @@ COutputFrame::Setup RouteSheetSetup() {
     setup.otherWindowKey = QKeySequence(Qt::ALT | Qt::Key_C);
     setup.otherWindowId = kRollChartFrame;
     setup.maximizeBox = false;
-    setup.minContentWidth = 200;
     return setup;
 }
 
@@ -32,6 +31,7 @@ CRsFrame::CRsFrame(AppContext& app, DocumentCommands& commands, QWidget* owner)
     : COutputFrame(app, commands, RouteSheetSetup(), owner), m_rsView(new CRsView(app, this)) {
     setObjectName(QStringLiteral("routeSheetFrame"));
     SetView(m_rsView);
+    Place();
     Retitle();
 }
 

@@ -1,29 +1,23 @@
 #include "gui/shell/atomic_file.h"
 
-#include <QCoreApplication>
-#include <QSaveFile>
+#include "io/atomic_file.h"
+#include "io/path_text.h"
+
+#include <QFile>
 
 namespace vr {
 
+std::filesystem::path FileSystemPath(const QString& path) {
+#ifdef _WIN32
+    return PathFromUtf8(path.toStdString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 QString WriteFileAtomically(const QString& path, const std::string& bytes) {
-    // Unbuffered, so a short write (a full disk) shows in write's count here
-    // rather than being lost in a buffer flushed at commit.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size || file.error() != QFileDevice::NoError) {
-        const QString reason =
-            file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QCoreApplication::translate(
-                      "vr", "Not all of the file could be written (is the disk full?)");
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    const std::string reason = vr::WriteFileAtomically(FileSystemPath(path), bytes);
+    return QString::fromLocal8Bit(reason);
 }
 
 } // namespace vr

@@ -2,13 +2,20 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <string>
 
 namespace vr {
 
-// Writes the bytes to a temporary file beside path and renames it into place,
-// so an existing file is replaced whole or not at all. Returns why it failed,
-// or an empty text.
+// A file name from the program (a dialog, its command line) as the core's
+// file functions take it: the file system's own bytes on POSIX systems,
+// UTF-16 on Windows, so that any name the program can show it can also open.
+std::filesystem::path FileSystemPath(const QString& path);
+
+// The program's saves and exports: the bytes are written whole or not at
+// all by the one writer the command line uses too (links followed, devices
+// and pipes written directly, read-only files refused). Returns why it
+// failed, or an empty text.
 QString WriteFileAtomically(const QString& path, const std::string& bytes);
 
 } // namespace vr

@@ -1,10 +1,10 @@
 #include "gui/shell/placement_io.h"
 
+#include "layout/frame_place.h"
 #include "settings/settings_table.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 namespace vr {
 
@@ -16,8 +16,21 @@ WindowRect FromQRect(const QRect& rect) {
 
 } // namespace
 
+std::vector<WindowRect> AvailableScreens() {
+    std::vector<WindowRect> screens;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        screens.push_back(FromQRect(primary->availableGeometry()));
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            screens.push_back(FromQRect(screen->availableGeometry()));
+    if (screens.empty())
+        screens.push_back({0, 0, 1600, 1200});
+    return screens;
+}
+
 WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
-                         const WindowRect& designDefault, bool* usedDefault) {
+                         const WindowRect& designDefault, int titleBarHeight, bool* usedDefault) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRect primaryRect = primary ? primary->geometry() : QRect(0, 0, 1600, 1200);
     const std::optional<WindowRect> saved = ParsePlacement(ReadTextSetting(store, name));
@@ -26,26 +39,15 @@ WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
     if (!saved)
         return ScaleToScreen(designDefault,
                              ScaleForScreen(primaryRect.width(), primaryRect.height()));
-    std::vector<WindowRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.push_back(FromQRect(screen->geometry()));
-    const QRect available = primary ? primary->availableGeometry() : primaryRect;
-    return BringOnScreen(*saved, screens, FromQRect(available));
+    // Onto a screen's available area, shrunk when larger, its title bar
+    // where it can be reached.
+    const std::vector<WindowRect> available = AvailableScreens();
+    return KeepTitleBarOnScreen(BringOnScreen(*saved, available, available.front()), available,
+                                titleBarHeight);
 }
 
-void WritePlacement(SettingsStore& store, const std::string& name, const QWidget& window) {
-    WindowRect rect;
-    if (window.isMaximized() || window.isMinimized() || window.isFullScreen()) {
-        rect = FromQRect(window.normalGeometry());
-    } else {
-        rect = {window.pos().x(), window.pos().y(), window.width(), window.height()};
-    }
-    store.Write(name, SettingValue{FormatPlacement(rect)});
-}
-
-void ApplyPlacement(QWidget& window, const WindowRect& rect) {
-    window.resize(std::max(rect.width, 1), std::max(rect.height, 1));
-    window.move(rect.x, rect.y);
+void WritePlacement(SettingsStore& store, const std::string& name, const WindowRect& frame) {
+    store.Write(name, SettingValue{FormatPlacement(frame)});
 }
 
 } // namespace vr

@@ -4,19 +4,21 @@
 #include "settings/settings_store.h"
 
 #include <string>
-
-class QWidget;
+#include <vector>
 
 namespace vr {
 
-// A window's stored place: the saved text when it holds one, else the
-// default for a 1600 x 1200 screen scaled to the primary screen; brought
-// back onto a screen when it lies wholly off every one.
+// A window's stored frame: the saved text when it holds one, brought back
+// onto a screen when it lies wholly off every one, shrunk onto its screen's
+// available area when it is larger, and moved so that its title bar
+// (titleBarHeight high) can be reached; else the default for a 1600 x 1200
+// screen scaled to the primary screen.
 WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
-                         const WindowRect& designDefault, bool* usedDefault = nullptr);
-// Saves the window's normal (not maximised, not minimised) rectangle.
-void WritePlacement(SettingsStore& store, const std::string& name, const QWidget& window);
-// Moves the window's frame to the rectangle's corner and gives its inside the size.
-void ApplyPlacement(QWidget& window, const WindowRect& rect);
+                         const WindowRect& designDefault, int titleBarHeight,
+                         bool* usedDefault = nullptr);
+// Saves a window's normal frame.
+void WritePlacement(SettingsStore& store, const std::string& name, const WindowRect& frame);
+// The areas of every screen that windows may take, the primary first.
+std::vector<WindowRect> AvailableScreens();
 
 } // namespace vr

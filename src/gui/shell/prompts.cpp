@@ -21,7 +21,7 @@ Seam& TheSeam() {
 }
 
 QString Caption() {
-    return QApplication::applicationDisplayName();
+    return QStringLiteral("Vavo Razer");
 }
 
 } // namespace

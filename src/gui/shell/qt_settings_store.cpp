@@ -1,15 +1,43 @@
 #include "gui/shell/qt_settings_store.h"
 
+#include <QFileInfo>
 #include <QMetaType>
+#include <QStandardPaths>
 
 namespace vr {
 
-QtSettingsStore::QtSettingsStore()
-    : m_settings(std::make_unique<QSettings>(QStringLiteral("TarnovaTools"),
-                                             QStringLiteral("Tarnova Vavo Razer"))) {}
+namespace {
 
-QtSettingsStore::QtSettingsStore(const QString& iniPath)
-    : m_settings(std::make_unique<QSettings>(iniPath, QSettings::IniFormat)) {}
+// Settings are read from a plain file only: a pipe in its place would hold
+// start-up until something writes into it (QSettings reads its file as it
+// is made), and a device may never end. Such a store is left alone, and the
+// program runs on its defaults.
+bool IsPlainFileOrNone(const QString& path) {
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
+std::unique_ptr<QSettings> OpenIni(const QString& path) {
+    if (!IsPlainFileOrNone(path))
+        return nullptr;
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+} // namespace
+
+QtSettingsStore::QtSettingsStore() {
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    m_settings = std::make_unique<QSettings>(QStringLiteral("TarnovaTools"),
+                                             QStringLiteral("Tarnova Vavo Razer"));
+#else
+    // The file QSettings would choose for the user, named here so that it can
+    // be looked at before it is opened.
+    m_settings = OpenIni(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/TarnovaTools/Tarnova Vavo Razer.conf"));
+#endif
+}
+
+QtSettingsStore::QtSettingsStore(const QString& iniPath) : m_settings(OpenIni(iniPath)) {}
 
 QString QtSettingsStore::Key(const std::string& name) {
     const QString key = QString::fromStdString(name);
@@ -17,6 +45,8 @@ QString QtSettingsStore::Key(const std::string& name) {
 }
 
 std::optional<SettingValue> QtSettingsStore::Read(const std::string& name) const {
+    if (!m_settings)
+        return std::nullopt;
     const QVariant value = m_settings->value(Key(name));
     if (!value.isValid())
         return std::nullopt;
@@ -31,6 +61,8 @@ std::optional<SettingValue> QtSettingsStore::Read(const std::string& name) const
 }
 
 void QtSettingsStore::Write(const std::string& name, const SettingValue& value) {
+    if (!m_settings)
+        return;
     if (const auto* integer = std::get_if<std::int32_t>(&value))
         m_settings->setValue(Key(name), *integer);
     else
@@ -38,6 +70,8 @@ void QtSettingsStore::Write(const std::string& name, const SettingValue& value) 
 }
 
 void QtSettingsStore::Sync() {
+    if (!m_settings)
+        return;
     m_settings->sync();
 }
 

@@ -10,7 +10,8 @@ namespace vr {
 
 // The per-user store of the program: QSettings under "TarnovaTools" /
 // "Tarnova Vavo Razer" (the registry on Windows, an INI file elsewhere), names
-// under the "Settings" group unless they carry a group of their own.
+// under the "Settings" group unless they carry a group of their own. A file
+// that is not a plain one is neither read nor written: defaults are used.
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();
@@ -23,6 +24,7 @@ public:
 
 private:
     static QString Key(const std::string& name);
+    // None when a pipe or device stands where the file should.
     std::unique_ptr<QSettings> m_settings;
 };
 

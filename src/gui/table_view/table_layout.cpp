@@ -51,21 +51,73 @@ int TableLayout::TextWidth(const FontEntry& entry, std::string_view text) const 
     return widest;
 }
 
-int TableLayout::TextHeight(const FontEntry& entry, std::string_view text, bool wrap,
-                            int width) const {
-    // Most cells hold one short line: its height is the font's. Numbers
-    // are bounded by the widest digit, other texts measured once each.
-    if (!HasLineBreak(text)) {
-        if (!wrap)
-            return entry.lineHeight;
-        const bool numeric = text.find_first_not_of("0123456789.:- ") == std::string::npos;
-        if ((numeric && static_cast<int>(text.size()) * entry.digitWidth <= width) ||
-            entry.LineWidth(text) <= width)
-            return entry.lineHeight;
-    }
+bool TableLayout::FitsOneLine(const FontEntry& entry, std::string_view text, bool wrap,
+                              int width) const {
+    // Most cells hold one short line. Numbers are bounded by the widest
+    // digit, other texts measured once each.
+    if (HasLineBreak(text))
+        return false;
+    if (!wrap)
+        return true;
+    const bool numeric = text.find_first_not_of("0123456789.:- ") == std::string::npos;
+    return (numeric && static_cast<int>(text.size()) * entry.digitWidth <= width) ||
+           entry.LineWidth(text) <= width;
+}
+
+QStringList TableLayout::Lines(const FontEntry& entry, std::string_view text, bool wrap,
+                               int width) const {
+    if (text.empty())
+        return {};
+    if (FitsOneLine(entry, text, wrap, width))
+        return {FromLatin1(text)};
     // Laid out once for each text, width and wrapping: a column's width is
     // the same all the way down, and a chart's minutes repeat every hour.
-    return entry.LaidOutHeight(text, wrap, width);
+    return entry.Lines(text, wrap, width, 2 * kPadX);
+}
+
+int TableLayout::TextHeight(const FontEntry& entry, std::string_view text, bool wrap,
+                            int width) const {
+    if (FitsOneLine(entry, text, wrap, width))
+        return entry.lineHeight;
+    return static_cast<int>(Lines(entry, text, wrap, width).size()) * entry.lineHeight;
+}
+
+int TableLayout::TextWidthOf(const Table& table, int row, int column) const {
+    const Table::Span span = table.SpanAt(row, column);
+    const int last = std::min(ColumnCount() - 1, column + std::max(1, span.columns) - 1);
+    return WidthOf(column, last) - 2 * kPadX;
+}
+
+int TableLayout::LineHeight(const Table& table, std::uint16_t styleId) const {
+    return Entry(table, styleId).lineHeight;
+}
+
+QStringList TableLayout::CellLines(const Table& table, int row, int column) const {
+    const std::uint16_t styleId = table.StyleId(row, column);
+    return Lines(Entry(table, styleId), table.Text(row, column), table.StyleById(styleId).wordWrap,
+                 TextWidthOf(table, row, column));
+}
+
+TableLayout::TallestCell TableLayout::Tallest(const Table& table, int row) const {
+    TallestCell tallest;
+    for (int c = 0; c < ColumnCount(); ++c) {
+        if (table.SpanAt(row, c).covered || table.Text(row, c).empty() || ColumnWidth(c) <= 0)
+            continue;
+        const int lines = static_cast<int>(CellLines(table, row, c).size());
+        if (lines > tallest.lines)
+            tallest = {c, lines, LineHeight(table, table.StyleId(row, c))};
+    }
+    return tallest;
+}
+
+RowBlock TableLayout::Block(const Table& table, int row, int tallerThan) const {
+    RowBlock block{RowHeight(row), 1, RowHeight(row)};
+    if (block.height > tallerThan && table.RowHeight(row).kind == Extent::Fit) {
+        const TallestCell tallest = Tallest(table, row);
+        if (tallest.lines > 1)
+            block = {RowHeight(row), tallest.lines, tallest.lineHeight};
+    }
+    return block;
 }
 
 TableLayout::TableLayout(const Table& table, int dpi, const QString& defaultFamily,
@@ -157,6 +209,31 @@ int TableLayout::RowAt(std::int64_t y) const {
     const auto it = std::upper_bound(m_tops.begin(), m_tops.end(), y);
     const auto row = static_cast<int>(it - m_tops.begin()) - 1;
     return std::clamp(row, 0, RowCount() - 1);
+}
+
+namespace {
+
+// Blocks for the table's rows from the first, in table rows.
+std::vector<RowBlock> BlocksFrom(const Table& table, const TableLayout& layout, int firstRow,
+                                 int pageHeight) {
+    std::vector<RowBlock> blocks;
+    for (int r = firstRow; r < layout.RowCount(); ++r)
+        blocks.push_back(layout.Block(table, r, pageHeight));
+    return blocks;
+}
+
+} // namespace
+
+std::vector<PageBand> PaginateTable(const Table& table, const TableLayout& layout, int firstRow,
+                                    int pageHeight) {
+    std::vector<PageBand> pages =
+        PaginateBlocks(BlocksFrom(table, layout, firstRow, pageHeight), pageHeight);
+    const auto offset = static_cast<std::size_t>(firstRow);
+    for (PageBand& page : pages) {
+        page.begin.row += offset;
+        page.end.row += offset;
+    }
+    return pages;
 }
 
 } // namespace vr

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "gui/table_view/text_measure.h"
+#include "layout/page_breaks.h"
 #include "table/table.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QRect>
+#include <QStringList>
 
 #include <cstdint>
 #include <string>
@@ -43,6 +45,22 @@ public:
 
     // The font of a look, in pixels of this layout's screen.
     const QFont& Font(const Table& table, std::uint16_t styleId) const;
+    // The distance from one text line to the next in a look's font.
+    int LineHeight(const Table& table, std::uint16_t styleId) const;
+    // The lines a cell's text takes in its width less padding: broken at its
+    // line breaks, and wrapped when its look wraps. Rows are as tall as these.
+    QStringList CellLines(const Table& table, int row, int column) const;
+    // The cell of a row with the most lines (column -1 when the row has no text).
+    struct TallestCell {
+        int column = -1;
+        int lines = 0;
+        int lineHeight = 0;
+    };
+    TallestCell Tallest(const Table& table, int row) const;
+    // The row as pages see it: a row may continue on the next page between
+    // the lines of its tallest cell. Measured only for rows taller than
+    // tallerThan, the others count as one piece.
+    RowBlock Block(const Table& table, int row, int tallerThan) const;
 
     static constexpr int kPadX = 3;
     static constexpr int kPadY = 2;
@@ -51,7 +69,11 @@ private:
     using FontEntry = TextMeasure::Font;
     const FontEntry& Entry(const Table& table, std::uint16_t styleId) const;
     int TextWidth(const FontEntry& entry, std::string_view text) const;
+    bool FitsOneLine(const FontEntry& entry, std::string_view text, bool wrap, int width) const;
+    QStringList Lines(const FontEntry& entry, std::string_view text, bool wrap, int width) const;
     int TextHeight(const FontEntry& entry, std::string_view text, bool wrap, int width) const;
+    // The width of a cell's text: its columns less padding.
+    int TextWidthOf(const Table& table, int row, int column) const;
 
     int m_dpi = 96;
     QString m_family;
@@ -63,5 +85,10 @@ private:
     // The font of each look of the table, found once.
     mutable std::vector<const FontEntry*> m_fonts;
 };
+
+// The table's rows from firstRow cut into pages of pageHeight (table rows in
+// the bands): a row taller than a page continues between its lines.
+std::vector<PageBand> PaginateTable(const Table& table, const TableLayout& layout, int firstRow,
+                                    int pageHeight);
 
 } // namespace vr

@@ -25,4 +25,10 @@ struct TablePaintOptions {
 void PaintTableRows(QPainter& painter, const Table& table, const TableLayout& layout, int first,
                     int last, QPoint origin, int firstColumn, const TablePaintOptions& options);
 
+// Draws one page's band of rows, from begin up to end (table rows; a row cut
+// between pages shows only its lines on this page), the band's top-left at
+// origin. Returns the band's height.
+int PaintTableBand(QPainter& painter, const Table& table, const TableLayout& layout, RowPoint begin,
+                   RowPoint end, QPoint origin, int firstColumn, const TablePaintOptions& options);
+
 } // namespace vr

@@ -1,8 +1,7 @@
 #include "gui/table_view/text_measure.h"
 
 #include "gui/shell/latin1.h"
-
-#include <QRect>
+#include "gui/table_view/text_lines.h"
 
 #include <algorithm>
 
@@ -12,14 +11,14 @@ namespace {
 
 constexpr std::size_t kMaxRemembered = 200'000;
 
-template <typename Measure>
-int Remembered(std::unordered_map<std::string, int>& known, std::string key, Measure measure) {
+template <typename Value, typename Measure>
+Value Remembered(std::unordered_map<std::string, Value>& known, std::string key, Measure measure) {
     const auto found = known.find(key);
     if (found != known.end())
         return found->second;
     if (known.size() >= kMaxRemembered)
         known.clear();
-    const int value = measure();
+    Value value = measure();
     known.emplace(std::move(key), value);
     return value;
 }
@@ -31,15 +30,14 @@ int TextMeasure::Font::LineWidth(std::string_view text) const {
                       [&] { return metrics.horizontalAdvance(FromLatin1(text)); });
 }
 
-int TextMeasure::Font::LaidOutHeight(std::string_view text, bool wrap, int width) const {
+QStringList TextMeasure::Font::Lines(std::string_view text, bool wrap, int width,
+                                     int overflow) const {
     std::string key = std::to_string(width);
     key += wrap ? 'w' : 'n';
     key += text;
-    return Remembered(m_heights, std::move(key), [&] {
-        const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
-        return metrics
-            .boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), flags, FromLatin1(text))
-            .height();
+    return Remembered(m_lines, std::move(key), [&] {
+        return wrap ? BreakIntoLines(font, FromLatin1(text), width, overflow)
+                    : FromLatin1(text).split(QLatin1Char('\n'));
     });
 }
 

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -29,14 +30,15 @@ public:
 
         // The width of one line.
         int LineWidth(std::string_view text) const;
-        // The height of a text laid out in a width, with or without wrapping.
-        int LaidOutHeight(std::string_view text, bool wrap, int width) const;
+        // The lines of a text in a width: at its line breaks, and wrapped
+        // when asked (BreakIntoLines, a cell's padding for overflow).
+        QStringList Lines(std::string_view text, bool wrap, int width, int overflow) const;
 
     private:
         // Chart texts repeat a lot; the maps are emptied when they grow
         // past any real route's worth of texts.
         mutable std::unordered_map<std::string, int> m_widths;
-        mutable std::unordered_map<std::string, int> m_heights;
+        mutable std::unordered_map<std::string, QStringList> m_lines;
     };
 
     const Font& FontFor(const QString& family, int pixelSize, bool bold);

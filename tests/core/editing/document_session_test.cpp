@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace vr {
 namespace {
@@ -80,6 +83,17 @@ TEST_F(DocumentSessionTest, AFailedOpenLeavesTheDocumentAsItWas) {
     }
     const auto folder = session.Open(dir.string());
     EXPECT_NE(folder.error.find("folder"), std::string::npos) << folder.error;
+
+#ifndef _WIN32 // Windows keeps its pipes out of the folders: there is none to name.
+    // A pipe is refused before it is opened: opening it would wait for a
+    // writer that never comes.
+    const std::string pipe = (dir / "pipe.rs").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto piped = session.Open(pipe);
+    EXPECT_FALSE(piped.ok);
+    EXPECT_NE(piped.error.find("pipe"), std::string::npos) << piped.error;
+    EXPECT_EQ(session.Doc(), before);
+#endif
 }
 
 TEST_F(DocumentSessionTest, AFileReadUpToABadLineIsRememberedUntilSaved) {

@@ -59,10 +59,12 @@ TEST_F(ReplaceTargetTest, ATargetOpenForReading) {
     EXPECT_EQ(test::ReadFile(m_target.string()), "new\n");
 }
 
-TEST_F(ReplaceTargetTest, AReadOnlyTargetIsReplacedAndStaysReadOnly) {
+// One rule on both: a file marked read-only is refused, although a POSIX
+// rename could replace it and Windows could once the mark is taken off.
+TEST_F(ReplaceTargetTest, AReadOnlyTargetIsRefusedAndStaysAsItWas) {
     fs::permissions(m_target, fs::perms::owner_read);
-    EXPECT_EQ(WriteFileAtomically(m_target, "new\n"), "");
-    EXPECT_EQ(test::ReadFile(m_target.string()), "new\n");
+    EXPECT_EQ(WriteFileAtomically(m_target, "new\n"), "the file is read-only");
+    EXPECT_EQ(test::ReadFile(m_target.string()), "old\n");
     EXPECT_EQ(fs::status(m_target).permissions() & fs::perms::owner_write, fs::perms::none);
     EXPECT_EQ(Names(), std::vector<std::string>{"route.rs"});
 }

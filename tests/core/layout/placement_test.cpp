@@ -50,25 +50,30 @@ TEST(Placement, AWindowWhollyOffEveryScreenComesBackOntoThePrimary) {
     EXPECT_EQ(BringOnScreen({5000, 5000, 4000, 3000}, screens, primary), primary);
 }
 
-TEST(Placement, ADefaultThatWouldLieOnTheMainWindowMovesBesideIt) {
-    const WindowRect screen{0, 0, 800, 600};
-    const WindowRect main{100, 0, 450, 400}; // wider than its scaled default
-    // The roll chart, scaled to 120 wide at x 450, needs 230 for its strip.
-    EXPECT_EQ(KeepClearOf({450, 0, 120, 550}, main, screen, 230, 100),
-              (WindowRect{550, 0, 230, 550}));
-    // Too little room to the right for the strip: below the main window.
-    EXPECT_EQ(KeepClearOf({450, 0, 120, 550}, {200, 0, 500, 400}, screen, 230, 100),
-              (WindowRect{450, 400, 230, 200}));
-    // No room to the right: below, shortened.
-    EXPECT_EQ(KeepClearOf({200, 337, 250, 212}, {200, 0, 600, 400}, screen, 200, 100),
-              (WindowRect{200, 400, 250, 200}));
-    // Already clear: only widened.
-    EXPECT_EQ(KeepClearOf({900, 0, 100, 500}, {200, 0, 500, 400}, {0, 0, 1600, 1200}, 230, 100),
-              (WindowRect{900, 0, 230, 500}));
-    // Nowhere clear: left where it was.
-    EXPECT_EQ(KeepClearOf({0, 0, 300, 300}, {0, 0, 800, 600}, screen, 200, 200),
-              (WindowRect{0, 0, 300, 300}));
+TEST(Placement, AWindowLargerThanItsScreenIsShrunkOntoIt) {
+    const WindowRect primary{0, 0, 1600, 1170}; // the available area, less a panel
+    const WindowRect second{1600, 0, 1280, 1024};
+    const std::vector<WindowRect> screens{primary, second};
+    struct Case {
+        WindowRect stored;
+        WindowRect placed;
+    };
+    const Case cases[] = {
+        // A settings file edited by hand: nothing larger than the screen.
+        {{0, 0, 2147483647, 2147483647}, primary},
+        {{0, 0, 3840, 2160}, primary},
+        {{-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647}, primary},
+        // Mostly on the second screen: shrunk onto that one.
+        {{1500, 100, 1400, 600}, {1600, 100, 1280, 600}},
+        // Too tall only: its left edge stays.
+        {{100, 50, 500, 5000}, {100, 0, 500, 1170}},
+        // Fits: kept, even hanging over an edge.
+        {{1400, 100, 500, 600}, {1400, 100, 500, 600}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BringOnScreen(c.stored, screens, primary), c.placed) << FormatPlacement(c.stored);
 }
+
 
 } // namespace
 } // namespace vr

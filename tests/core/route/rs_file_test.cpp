@@ -109,7 +109,7 @@ TEST(RouteSheetFile, ValuesAreReadAsTheLineKindsSay) {
         {"reset 5 5.5", kReset, 500, 550},     {"free_zone 5.00 8.25", kFreeZone, 500, 825},
         {"gas_stop 20.3", kGasStop, 2030, 0},  {"known 0", kKnown, 0, 0},
         {"start 1", kStart, 100, 0},           {"end 12.6", kEnd, 1260, 0},
-        {"reset_0 22.1", kReset0, 2210, 0},
+        {"reset_0 22.1", kReset0, 2210, 0},    {"known 1e-50", kKnown, 0, 0},
     };
     for (const Case& c : cases) {
         Read r = ReadText(std::string("speed 0 18\n") + c.line + "\n");

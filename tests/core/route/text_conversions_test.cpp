@@ -52,13 +52,27 @@ TEST(NumberScan, FloatTakesTheLongestNumberLikeScanf) {
         const char* rest;
     };
     const Case cases[] = {
-        {"12.5 18", ScanStatus::Ok, 12.5f, " 18"},  {"  .5", ScanStatus::Ok, 0.5f, ""},
-        {"1e1x", ScanStatus::Ok, 10.0f, "x"},       {"+3", ScanStatus::Ok, 3.0f, ""},
-        {"-0.004", ScanStatus::Ok, -0.004f, ""},    {"0x10", ScanStatus::Ok, 16.0f, ""},
-        {"5.0-3", ScanStatus::Ok, 5.0f, "-3"},      {"abc", ScanStatus::NoNumber, 0.0f, "abc"},
-        {"--5", ScanStatus::NoNumber, 0.0f, "--5"}, {"", ScanStatus::NoNumber, 0.0f, ""},
-        {"1e50", ScanStatus::OutOfRange, 0.0f, ""}, {"inf", ScanStatus::OutOfRange, 0.0f, ""},
+        {"12.5 18", ScanStatus::Ok, 12.5f, " 18"},
+        {"  .5", ScanStatus::Ok, 0.5f, ""},
+        {"1e1x", ScanStatus::Ok, 10.0f, "x"},
+        {"+3", ScanStatus::Ok, 3.0f, ""},
+        {"-0.004", ScanStatus::Ok, -0.004f, ""},
+        {"0x10", ScanStatus::Ok, 16.0f, ""},
+        {"5.0-3", ScanStatus::Ok, 5.0f, "-3"},
+        {"abc", ScanStatus::NoNumber, 0.0f, "abc"},
+        {"--5", ScanStatus::NoNumber, 0.0f, "--5"},
+        {"", ScanStatus::NoNumber, 0.0f, ""},
+        {"1e50", ScanStatus::OutOfRange, 0.0f, ""},
+        {"inf", ScanStatus::OutOfRange, 0.0f, ""},
         {"nan", ScanStatus::OutOfRange, 0.0f, ""},
+        // Too small for a float reads as 0, as %f reads it; only too large is refused.
+        {"1e-50", ScanStatus::Ok, 0.0f, ""},
+        {"-1e-50 x", ScanStatus::Ok, -0.0f, " x"},
+        {"1e-99999", ScanStatus::Ok, 0.0f, ""},
+        {"0x1p-300", ScanStatus::Ok, 0.0f, ""},
+        {"1e99999", ScanStatus::OutOfRange, 0.0f, ""},
+        {"0x1p300", ScanStatus::OutOfRange, 0.0f, ""},
+        {"1e-40", ScanStatus::Ok, 1e-40f, ""},
     };
     for (const Case& c : cases) {
         std::string_view text = c.text;

@@ -306,5 +306,88 @@ TEST(CalcKeyTimes, TheLargestRouteStaysInRange) {
     EXPECT_GT(last.time, 9 * 3600 * 999);
 }
 
+// A route of n copies of one entry line after a speed line, built directly
+// (reading half a million lines here would only test the reader).
+CRsDoc Repeated(std::int32_t action, std::int32_t minutes, std::size_t n, std::int32_t speed = 6) {
+    CRsDoc doc = test::DocFromText("speed 0 " + std::to_string(speed) + "\n");
+    CRsEntry entry;
+    entry.action = action;
+    entry.minutes = minutes;
+    doc.m_entries.InsertAt(1, entry, n);
+    doc.m_entries.SortAndLink();
+    return doc;
+}
+
+// Whatever way a route grows past the limit, the timeline never holds more
+// records, the message names the entry where it stopped, and no entry from
+// there on keeps a time.
+TEST(CalcKeyTimes, TheRecordLimitHoldsForEveryRecordWritten) {
+    struct Case {
+        const char* what;
+        CRsDoc doc;
+    };
+    std::string loops;
+    for (int loop = 0; loop < 600; ++loop)
+        loops += "speed 0 6\nreset_0 999.99\n";
+    Case cases[] = {
+        {"entries all at one grid point", Repeated(kEnd, 0, kMaxTimelineRecords + 10)},
+        {"free times that each write a check point too",
+         Repeated(kFreeTime, 1, kMaxTimelineRecords / 2 + 10)},
+        {"many long loops", test::DocFromText(loops)},
+    };
+    for (Case& c : cases) {
+        std::vector<std::string> messages;
+        CalcKeyTimes(c.doc, {}, [&messages](const std::string& m) { messages.push_back(m); });
+        EXPECT_EQ(c.doc.m_timeline.GetSize(), kMaxTimelineRecords) << c.what;
+        ASSERT_EQ(messages.size(), 1u) << c.what;
+        EXPECT_NE(messages[0].find("route too long to time: stopped after 500000 check points"),
+                  std::string::npos)
+            << messages[0];
+        const CRsEntryArray& entries = c.doc.m_entries;
+        const auto firstUntimed = std::find_if(
+            entries.begin(), entries.end(), [](const CRsEntry& e) { return e.time == kNotTimed; });
+        ASSERT_NE(firstUntimed, entries.end()) << c.what;
+        EXPECT_TRUE(std::all_of(firstUntimed, entries.end(), [](const CRsEntry& e) {
+            return e.time == kNotTimed;
+        })) << c.what;
+    }
+}
+
+// Times run on past any clock a rider reads only on absurd routes: they stop
+// with a message at the entry that would pass the clock's last time, and no
+// time shown anywhere is past it (nor wrapped to a negative one).
+TEST(CalcKeyTimes, TimesPastTheClockStopWithAMessage) {
+    std::string slow = "speed 0 1\n";
+    for (int k = 0; k < 600; ++k)
+        slow += "free 0 999\n";
+    slow += "end 999.99\n";
+    struct Case {
+        const char* what;
+        CRsDoc doc;
+        std::string message;
+    };
+    Case cases[] = {
+        {"free time alone", Repeated(kFreeTime, 999, 1000),
+         "loop 1 mile  0.00 - times past 9999:59:59: the route after it has no times"},
+        {"breaks alone", Repeated(kBreak, 999, 700),
+         "loop 1 mile  0.00 - times past 9999:59:59: the route after it has no times"},
+        {"free time, then slow miles", test::DocFromText(slow),
+         "loop 1 mile 999.99 - times past 9999:59:59: the route after it has no times"},
+    };
+    for (Case& c : cases) {
+        std::vector<std::string> messages;
+        CalcKeyTimes(c.doc, {}, [&messages](const std::string& m) { messages.push_back(m); });
+        EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.what;
+        for (const CRsEntry& record : c.doc.m_timeline) {
+            EXPECT_GE(record.time, 0) << c.what;
+            EXPECT_LE(record.time, kMaxDueTime) << c.what;
+        }
+        for (const CRsEntry& entry : c.doc.m_entries)
+            EXPECT_TRUE(entry.time == kNotTimed || (entry.time >= 0 && entry.time <= kMaxDueTime))
+                << c.what;
+        EXPECT_EQ(c.doc.m_entries[c.doc.m_entries.GetSize() - 1].time, kNotTimed) << c.what;
+    }
+}
+
 } // namespace
 } // namespace vr

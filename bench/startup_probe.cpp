@@ -1,0 +1,78 @@
+// Started by startup_bench: "program ROUTE" starts the desktop program on
+// the route with all three windows, "minimal ROUTE" a bare Qt main window
+// with a table view of the route's entries; either ends as soon as every
+// window has painted its contents. Qt's offscreen platform.
+#include "paint_watch.h"
+
+#include "gui/app/rs_app.h"
+#include "gui/entry/entry_grid_view.h"
+#include "gui/entry/rs_form.h"
+#include "gui/frames/tl_frame.h"
+#include "gui/main_frame/main_frame.h"
+#include "gui/shell/qt_settings_store.h"
+#include "gui/table_view/table_scroll_view.h"
+#include "route/route_file.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// Ends the program once every watched window has painted.
+class QuitWhenPainted : public vr::bench::PaintWatch {
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const bool result = PaintWatch::eventFilter(object, event);
+        if (event->type() == QEvent::Paint && AllPainted())
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return result;
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: startup_probe program|minimal ROUTE.rs\n", stderr);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QuitWhenPainted watch;
+    if (std::strcmp(argv[1], "program") == 0) {
+        QTemporaryDir dir;
+        vr::QtSettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
+        store.Write("RsView", vr::SettingValue{1});
+        store.Write("RcView", vr::SettingValue{1});
+        vr::CRsApp app(store);
+        if (!app.Start(QString::fromLocal8Bit(argv[2])))
+            return 1;
+        watch.Watch(app.MainFrame()->Form()->Grid()->viewport());
+        for (int id : {vr::kRouteSheetFrame, vr::kRollChartFrame})
+            watch.Watch(
+                vr::FrameList::Instance().Find(id)->findChild<vr::TableScrollView*>()->viewport());
+        return QApplication::exec();
+    }
+    // The floor: one main window with a table of as many rows.
+    const vr::RouteFileRead read = vr::ReadRouteFile(argv[2]);
+    const int rows = read.doc ? static_cast<int>(read.doc->m_entries.GetSize()) : 0;
+    QStandardItemModel model(rows, 4);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 4; ++c)
+            model.setItem(r, c, new QStandardItem(QString::number(r * 4 + c)));
+    QMainWindow window;
+    auto* table = new QTableView;
+    table->setModel(&model);
+    window.setCentralWidget(table);
+    watch.Watch(table->viewport());
+    window.show();
+    return QApplication::exec();
+}

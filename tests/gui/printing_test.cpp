@@ -1,0 +1,243 @@
+#include "gui_fixture.h"
+
+#include "gui/main_frame/main_frame.h"
+#include "gui/printing/print_commands.h"
+#include "gui/printing/roll_chart_print.h"
+#include "gui/printing/route_sheet_print.h"
+#include "gui/roll_chart/rc_frame.h"
+#include "gui/roll_chart/rc_view.h"
+#include "gui/route_sheet/rs_frame.h"
+#include "gui/route_sheet/rs_view.h"
+#include "gui/shell/prompts.h"
+#include "route_sheet/route_sheet_table.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+using vr::test::GuiFixture;
+
+namespace vr {
+
+namespace {
+
+struct PdfWord {
+    int page = 0;
+    QString text;
+    QRectF box;
+};
+
+struct PdfText {
+    QList<QSizeF> pages;
+    QList<PdfWord> words;
+};
+
+// The words of a PDF with where they stand, as pdftotext reads them.
+PdfText ReadPdf(const QString& pdf) {
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    run.waitForFinished(60000);
+    const QString html = QString::fromUtf8(run.readAllStandardOutput());
+    static const QRegularExpression page(
+        QLatin1String(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression word(
+        QLatin1String(R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" )re"
+                      R"re(yMax="([\d.-]+)">([^<]*)</word>)re"));
+    PdfText text;
+    for (const QString& line : html.split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch m = page.match(line); m.hasMatch()) {
+            text.pages.append(QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+        } else if (const QRegularExpressionMatch w = word.match(line); w.hasMatch()) {
+            const QPointF topLeft(w.captured(1).toDouble(), w.captured(2).toDouble());
+            const QPointF bottomRight(w.captured(3).toDouble(), w.captured(4).toDouble());
+            text.words.append(
+                {static_cast<int>(text.pages.size()), w.captured(5), QRectF(topLeft, bottomRight)});
+        }
+    }
+    return text;
+}
+
+// Runs vavorazer --print-pdf with settings of its own; the exit status.
+int PrintPdf(const GuiFixture& gui, const char* kind, const QString& route, const QString& pdf,
+             const QStringList& more = {}) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), gui.Path(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), gui.Path(QStringLiteral("home")));
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(VR_GUI_PATH),
+              QStringList{QStringLiteral("--print-pdf"), QString::fromLatin1(kind), route, pdf} +
+                  more);
+    run.waitForFinished(60000);
+    return run.exitCode();
+}
+
+template <typename Frame> Frame* Find() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* frame = qobject_cast<Frame*>(window); frame && frame->isVisible())
+            return frame;
+    return nullptr;
+}
+
+bool HavePoppler() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
+}
+
+} // namespace
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyWordOfALongNoteAndTitleReachesThePage_data();
+    void everyWordOfALongNoteAndTitleReachesThePage();
+    void theBatchPrintsThePagesTheWindowPrints_data();
+    void theBatchPrintsThePagesTheWindowPrints();
+    void aPrinterThatCannotStartSaysSo();
+};
+
+void PrintingTest::everyWordOfALongNoteAndTitleReachesThePage_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("paper");
+    QTest::newRow("route sheet, Letter") << "route-sheet"
+                                         << "Letter";
+    QTest::newRow("route sheet, A4") << "route-sheet"
+                                     << "A4";
+    QTest::newRow("roll chart, Letter") << "roll-chart"
+                                        << "Letter";
+    QTest::newRow("roll chart, A4") << "roll-chart"
+                                    << "A4";
+}
+
+void PrintingTest::everyWordOfALongNoteAndTitleReachesThePage() {
+    if (!HavePoppler())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QFETCH(QString, kind);
+    QFETCH(QString, paper);
+    GuiFixture gui;
+    // A note of 300 words, each of them different, and a title of 90 characters.
+    QStringList note;
+    for (int i = 1; i <= 300; ++i)
+        note.append(QStringLiteral("w%1").arg(i, 3, 10, QLatin1Char('0')));
+    const QString title = QStringLiteral("Hollow Creek Motorcycle Club Annual Spring "
+                                         "Time Keeping Enduro National Round Three Finals");
+    QCOMPARE(title.size(), 90);
+    const QString route = gui.Path(QStringLiteral("long_note.rs"));
+    GuiFixture::WriteAll(route, QStringLiteral("title %1\nspeed 0 24\nnote 1.00 %2\n"
+                                               "known 2.00\nend 3.00\n")
+                                    .arg(title, note.join(QLatin1Char(' ')))
+                                    .toLatin1());
+    const QString pdf = gui.Path(QStringLiteral("out.pdf"));
+    QCOMPARE(PrintPdf(gui, kind.toLatin1().constData(), route, pdf,
+                      {QStringLiteral("--page-size"), paper}),
+             0);
+
+    const PdfText text = ReadPdf(pdf);
+    QVERIFY(!text.pages.isEmpty());
+    QStringList found;
+    for (const PdfWord& word : text.words) {
+        const QSizeF page = text.pages[word.page - 1];
+        QVERIFY2(word.box.left() >= 0 && word.box.top() >= 0 && word.box.right() <= page.width() &&
+                     word.box.bottom() <= page.height(),
+                 qPrintable(QStringLiteral("'%1' on page %2 at %3,%4")
+                                .arg(word.text)
+                                .arg(word.page)
+                                .arg(word.box.right())
+                                .arg(word.box.bottom())));
+        found.append(word.text);
+    }
+    for (const QString& word : note)
+        QVERIFY2(found.count(word) == 1, qPrintable(word));
+    for (const QString& word : title.split(QLatin1Char(' ')))
+        QVERIFY2(found.contains(word), qPrintable(word));
+}
+
+void PrintingTest::theBatchPrintsThePagesTheWindowPrints_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("route sheet") << "route-sheet";
+    QTest::newRow("roll chart") << "roll-chart";
+}
+
+void PrintingTest::theBatchPrintsThePagesTheWindowPrints() {
+    if (!HavePoppler())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QFETCH(QString, kind);
+    GuiFixture gui(true);
+    const QString route = QStringLiteral(VR_SAMPLES_DIR "/hollow_creek_enduro.rs");
+    QVERIFY(gui.Start(route));
+    GuiFixture::Settle();
+
+    // The window's printer, as Print and Preview find it, into a PDF.
+    QPrinter& printer = SharedPrinter();
+    const QString fromWindow = gui.Path(QStringLiteral("window.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fromWindow);
+    const QSizeF printable = PrintableMillimetres(printer);
+    const int dpi = TableScrollView::ScreenDpi();
+    std::unique_ptr<PrintedDocument> document;
+    if (kind == QStringLiteral("route-sheet")) {
+        CRsFrame* frame = Find<CRsFrame>();
+        const CRsDoc& doc = gui.App().Context().document.Doc();
+        document = std::make_unique<RouteSheetPrint>(
+            frame->RsView()->GetTable(), PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
+            printable, dpi, frame->font().family());
+    } else {
+        CRcFrame* frame = Find<CRcFrame>();
+        document = std::make_unique<RollChartPrint>(frame->RcView()->GetTable(), printable, dpi,
+                                                    frame->font().family());
+    }
+    QVERIFY(PrintOrSay(gui.Main(), printer, *document));
+    printer.setOutputFormat(QPrinter::NativeFormat);
+
+    // The batch, on the paper it takes when not told.
+    const QString fromBatch = gui.Path(QStringLiteral("batch.pdf"));
+    QCOMPARE(PrintPdf(gui, kind.toLatin1().constData(), route, fromBatch), 0);
+
+    const PdfText window = ReadPdf(fromWindow);
+    const PdfText batch = ReadPdf(fromBatch);
+    QVERIFY(window.pages.size() >= 1);
+    QCOMPARE(batch.pages.size(), window.pages.size());
+    QCOMPARE(batch.pages.front(), window.pages.front());
+    QCOMPARE(batch.words.size(), window.words.size());
+    for (qsizetype i = 0; i < batch.words.size(); ++i) {
+        const PdfWord& a = batch.words[i];
+        const PdfWord& b = window.words[i];
+        QCOMPARE(a.text, b.text);
+        QCOMPARE(a.page, b.page);
+        QVERIFY2(std::abs(a.box.left() - b.box.left()) < 0.5 &&
+                     std::abs(a.box.top() - b.box.top()) < 0.5,
+                 qPrintable(a.text));
+    }
+}
+
+void PrintingTest::aPrinterThatCannotStartSaysSo() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(QStringLiteral(VR_SAMPLES_DIR "/practice_loop.rs")));
+    const CRsDoc& doc = gui.App().Context().document.Doc();
+    const Table table = BuildRouteSheetTable(doc);
+    const RouteSheetPrint pages(table, PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
+                                QSizeF(203.2, 266.7), 96, QApplication::font().family());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString nowhere = gui.Path(QStringLiteral("no/such/folder/sheet.pdf"));
+    printer.setOutputFileName(nowhere);
+    Prompts::Shown().clear();
+    QVERIFY(!PrintOrSay(gui.Main(), printer, pages));
+    QCOMPARE(Prompts::Shown().size(), 1);
+    QVERIFY2(Prompts::Shown().front().contains(QStringLiteral("sheet.pdf")),
+             qPrintable(Prompts::Shown().front()));
+
+    // A printer that starts says nothing.
+    printer.setOutputFileName(gui.Path(QStringLiteral("sheet.pdf")));
+    Prompts::Shown().clear();
+    QVERIFY(PrintOrSay(gui.Main(), printer, pages));
+    QVERIFY(Prompts::Shown().isEmpty());
+}
+
+} // namespace vr
+
+QTEST_MAIN(vr::PrintingTest)
+#include "printing_test.moc"
