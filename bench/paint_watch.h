@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace vr::bench {
@@ -23,6 +24,14 @@ public:
     void Reset() { std::fill(m_painted.begin(), m_painted.end(), false); }
     bool AllPainted() const {
         return std::all_of(m_painted.begin(), m_painted.end(), [](bool p) { return p; });
+    }
+    // The watched widgets that have not painted yet, by name.
+    std::string Missing() const {
+        std::string names;
+        for (std::size_t i = 0; i < m_widgets.size(); ++i)
+            if (!m_painted[i])
+                names += m_widgets[i]->parent()->objectName().toStdString() + " ";
+        return names;
     }
     // Runs the event loop until every watched widget painted; false after
     // the time limit.

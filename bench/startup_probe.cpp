@@ -9,6 +9,7 @@
 #include "gui/entry/rs_form.h"
 #include "gui/frames/tl_frame.h"
 #include "gui/main_frame/main_frame.h"
+#include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
 #include "gui/table_view/table_scroll_view.h"
 #include "route/route_file.h"
@@ -32,7 +33,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         const bool result = PaintWatch::eventFilter(object, event);
         if (event->type() == QEvent::Paint && AllPainted())
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
         return result;
     }
 };
@@ -47,7 +48,15 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QuitWhenPainted watch;
+    // A window that never shows (off the offscreen platform's screen) must
+    // not hold the benchmark: after ten seconds the probe gives up.
+    QTimer::singleShot(10000, qApp, [&watch] {
+        std::fprintf(stderr, "startup_probe: %s\n", watch.Missing().c_str());
+        QCoreApplication::exit(3);
+    });
     if (std::strcmp(argv[1], "program") == 0) {
+        // Nobody is there to answer a message about the file.
+        vr::Prompts::SetTesting(true);
         QTemporaryDir dir;
         vr::QtSettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
         store.Write("RsView", vr::SettingValue{1});
