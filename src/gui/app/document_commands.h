@@ -14,8 +14,9 @@ struct AppContext;
 // File New, Open, Save and Save As over the document session, with the
 // prompts a user expects: "Save changes to ...?" before the route is
 // replaced, a question before a partly read file is written over, and the
-// reason when a file cannot be read or written. Saves go through QSaveFile,
-// so a failed save leaves the old file whole and the document as it was.
+// reason when a file cannot be read or written. Saves go through the one
+// writer of every file (written whole, then renamed into place), so a failed
+// save leaves the old file whole and the document as it was.
 class DocumentCommands : public QObject {
     Q_OBJECT
 

@@ -64,9 +64,10 @@ void EntryGridView::SizeColumns() {
     // The append row's choice of action shows every label whole.
     const int action = EntryGridModel::ViewColumn(kGridAction);
     setColumnWidth(action, std::max(columnWidth(action), ActionChoice::FullWidth(this)));
-    // Wide enough for row numbers of any real route, so the width never changes.
+    // Wide enough for the row numbers of the largest file the program
+    // reads (six digits), so the width never changes.
     verticalHeader()->setFixedWidth(
-        std::max(kGridColumnWidths[0], metrics.horizontalAdvance(QStringLiteral("999")) + pad));
+        std::max(kGridColumnWidths[0], metrics.horizontalAdvance(QStringLiteral("999999")) + pad));
     verticalHeader()->setDefaultSectionSize(metrics.height() + 6);
 }
 
