@@ -28,19 +28,14 @@
 #include <thread>
 #include <unistd.h>
 
+using vr::test::Action;
 using vr::test::GuiFixture;
+using vr::test::Sample;
+using vr::test::WhenDialogOpens;
 
 namespace vr {
 
 namespace {
-
-QString Sample(const char* name) {
-    return QStringLiteral(VR_SAMPLES_DIR "/") + QString::fromLatin1(name);
-}
-
-QAction* Action(QWidget* main, const char* name) {
-    return main->findChild<QAction*>(QString::fromLatin1(name));
-}
 
 // Copies a sample into the test's folder, so that saving cannot touch it.
 QString Copy(GuiFixture& gui, const char* sample) {
@@ -49,18 +44,6 @@ QString Copy(GuiFixture& gui, const char* sample) {
     QFile::copy(Sample(sample), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return path;
-}
-
-// Runs work on the next modal dialog of the program once it shows.
-void WhenDialogOpens(std::function<void(QWidget*)> work) {
-    QTimer::singleShot(20, [work] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            WhenDialogOpens(work);
-            return;
-        }
-        work(dialog);
-    });
 }
 
 // Answers the real message boxes the next steps show, one click each, and

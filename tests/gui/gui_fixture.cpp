@@ -7,13 +7,34 @@
 #include "gui/main_frame/main_frame.h"
 #include "gui/shell/prompts.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 namespace vr::test {
+
+QString Sample(const char* name) {
+    return QStringLiteral(VR_SAMPLES_DIR "/") + QString::fromLatin1(name);
+}
+
+QAction* Action(QWidget* window, const char* name) {
+    return window->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void WhenDialogOpens(std::function<void(QWidget*)> work) {
+    QTimer::singleShot(10, [work] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) {
+            WhenDialogOpens(work);
+            return;
+        }
+        work(dialog);
+    });
+}
 
 GuiFixture::GuiFixture(bool outputWindows)
     : m_store(std::make_unique<QtSettingsStore>(StorePath())) {

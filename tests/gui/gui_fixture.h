@@ -7,8 +7,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
+class QAction;
 class QWidget;
 
 namespace vr {
@@ -17,6 +19,13 @@ class EntryGridView;
 } // namespace vr
 
 namespace vr::test {
+
+// A sample route sheet of the repository.
+QString Sample(const char* name);
+// An action of a window, by its object name.
+QAction* Action(QWidget* window, const char* name);
+// Runs work on the next modal dialog of the program once it shows.
+void WhenDialogOpens(std::function<void(QWidget*)> work);
 
 // A program started as a user would start it, with settings in a file of
 // the test's own and every dialog answered through the prompts seam.

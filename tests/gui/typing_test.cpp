@@ -25,30 +25,14 @@
 
 #include <functional>
 
+using vr::test::Action;
 using vr::test::GuiFixture;
+using vr::test::Sample;
+using vr::test::WhenDialogOpens;
 
 namespace vr {
 
 namespace {
-
-QString Sample(const char* name) {
-    return QStringLiteral(VR_SAMPLES_DIR "/") + QString::fromLatin1(name);
-}
-
-QAction* Action(QWidget* main, const char* name) {
-    return main->findChild<QAction*>(QString::fromLatin1(name));
-}
-
-void WhenDialogOpens(std::function<void(QWidget*)> work) {
-    QTimer::singleShot(10, [work] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            WhenDialogOpens(work);
-            return;
-        }
-        work(dialog);
-    });
-}
 
 // What a rider types for an action in the Action cell: its first letter,
 // again for the second label with that letter; nothing for Speed, which
