@@ -115,6 +115,7 @@ private slots:
     void aHandOverWaitsUntilSetupIsClosed();
     void undoAndRedoFromTheKeysAndTheMenu();
     void oneStoredRowIsOneCalculationAndOneRebuildOfEachTable();
+    void aVeryLargeFileAsksBeforeItReplacesTheRoute();
     void theHandOverReachesOnlyItsOwnUserAndSession();
     void aPlantedSocketOrFolderIsNeverTalkedTo();
 };
@@ -282,6 +283,31 @@ void DocumentFlowTest::oneStoredRowIsOneCalculationAndOneRebuildOfEachTable() {
     QCOMPARE(document.RecalculationCount(), calculations + 2);
     QCOMPARE(routeSheet->RebuildCount(), 3);
     QCOMPARE(rollChart->RebuildCount(), 3);
+}
+
+void DocumentFlowTest::aVeryLargeFileAsksBeforeItReplacesTheRoute() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Copy(gui, "practice_loop.rs")));
+    QByteArray text = "speed 0 24\n";
+    for (std::size_t i = 0; i <= DocumentSession::kUnusuallyManyEntries; ++i)
+        text += "known 5\n";
+    const QString huge = gui.Path(QStringLiteral("huge.rs"));
+    GuiFixture::WriteAll(huge, text);
+    const RouteDocument& document = gui.App().Context().document;
+    Prompts::Shown().clear();
+    Prompts::SetNextFileName(huge);
+    Prompts::SetNextAnswer(QMessageBox::No);
+    GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Prompts::Shown().size(), 1);
+    QVERIFY(Prompts::Shown().front().startsWith(
+        QStringLiteral("\u201Chuge.rs\u201D holds 20002 entries")));
+    QCOMPARE(document.Session().GetDisplayTitle(), std::string("practice_loop.rs"));
+    QCOMPARE(gui.Grid()->model()->rowCount(), 9);
+    Prompts::SetNextFileName(huge);
+    Prompts::SetNextAnswer(QMessageBox::Yes);
+    GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(document.Session().GetDisplayTitle(), std::string("huge.rs"));
+    QCOMPARE(gui.Grid()->model()->rowCount(), 20003);
 }
 
 void DocumentFlowTest::theHandOverReachesOnlyItsOwnUserAndSession() {

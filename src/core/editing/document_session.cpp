@@ -27,11 +27,17 @@ void DocumentSession::New() {
     m_title = kUntitled;
 }
 
-DocumentSession::OpenResult DocumentSession::Open(const std::string& path) {
+DocumentSession::OpenResult DocumentSession::Open(const std::string& path,
+                                                  const AcceptSize& acceptSize) {
     OpenResult result;
     RouteFileRead read = ReadRouteFile(PathFromUtf8(path));
     if (!read.doc) {
         result.error = std::move(read.error);
+        return result;
+    }
+    const std::size_t entries = read.doc->m_entries.GetSize();
+    if (entries > kUnusuallyManyEntries && acceptSize && !acceptSize(entries)) {
+        result.declined = true;
         return result;
     }
     m_doc = std::move(*read.doc);

@@ -2,6 +2,8 @@
 
 #include "route/rs_doc.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,8 +39,16 @@ public:
     // A new route: no titles, key time 8:00, one 18 mph speed entry; "Untitled".
     void New();
 
+    // Far more entries than any enduro route has (a three-loop club route
+    // has about 150): such a file is only opened when the user agrees.
+    static constexpr std::size_t kUnusuallyManyEntries = 20'000;
+    // Asked with the number of entries read when there are more than
+    // kUnusuallyManyEntries; false keeps the document as it was.
+    using AcceptSize = std::function<bool(std::size_t entries)>;
+
     struct OpenResult {
         bool ok = false;
+        bool declined = false;                // the user chose not to open a very large file
         std::string error;                    // why the file could not be read
         bool badLine = false;                 // read only up to a bad line
         std::vector<std::string> diagnostics; // messages about the content, in order
@@ -47,7 +57,7 @@ public:
     // Reads the file. On failure the document, its name and its flag stay
     // exactly as they were, so a later Save cannot write a reset route over
     // the user's file.
-    OpenResult Open(const std::string& path);
+    OpenResult Open(const std::string& path, const AcceptSize& acceptSize = {});
 
     // Saving in two steps, so that the bytes reach the disk whole before the
     // document changes: first the bytes of the file, then, only when the

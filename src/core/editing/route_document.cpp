@@ -113,10 +113,11 @@ void RouteDocument::New() {
     });
 }
 
-DocumentSession::OpenResult RouteDocument::Open(const std::string& path) {
+DocumentSession::OpenResult RouteDocument::Open(const std::string& path,
+                                                const DocumentSession::AcceptSize& acceptSize) {
     DocumentSession::OpenResult result;
     Replace([&] {
-        result = m_session.Open(path);
+        result = m_session.Open(path, acceptSize);
         return result.ok;
     });
     return result;

@@ -42,7 +42,8 @@ public:
 
     // --- whole routes: each starts a fresh history ---
     void New();
-    DocumentSession::OpenResult Open(const std::string& path);
+    DocumentSession::OpenResult Open(const std::string& path,
+                                     const DocumentSession::AcceptSize& acceptSize = {});
     // A route from elsewhere (a test, a benchmark), unmodified, under the current name.
     void Load(CRsDoc doc);
     // Saving in two steps, as the session does: the bytes first, then, once

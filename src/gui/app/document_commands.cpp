@@ -64,7 +64,19 @@ bool DocumentCommands::Open(const QString& path) {
     if (!SaveModified())
         return false;
     const QString full = QFileInfo(path).absoluteFilePath();
-    const DocumentSession::OpenResult opened = m_app.document.Open(full.toStdString());
+    const auto acceptSize = [this, &full](std::size_t entries) {
+        return Prompts::Question(
+                   m_parent(),
+                   tr("\u201C%1\u201D holds %2 entries, far more than any enduro route (a "
+                      "three-loop club route has about 150). Every change to it will be slow.\n\n"
+                      "Open it anyway?")
+                       .arg(QFileInfo(full).fileName())
+                       .arg(static_cast<qulonglong>(entries)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
+    const DocumentSession::OpenResult opened = m_app.document.Open(full.toStdString(), acceptSize);
+    if (opened.declined)
+        return false; // the route shown stays, and so does the recent-file list
     if (!opened.ok) {
         Prompts::Warning(m_parent(), tr("Cannot open \u201C%1\u201D:\n%2")
                                          .arg(QDir::toNativeSeparators(full),

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -194,6 +196,37 @@ TEST_F(RouteDocumentTest, NewAndOpenStartAFreshHistoryAndAFailedOpenKeepsIt) {
     EXPECT_TRUE(recorder.changes[0].Has(DocumentChange::kReplaced));
     EXPECT_TRUE(recorder.changes[0].Has(DocumentChange::kEntries));
     EXPECT_EQ(recorder.announced, 1);
+}
+
+TEST_F(RouteDocumentTest, AVeryLargeFileIsOpenedOnlyWhenTheUserAgrees) {
+    const std::string path = ::testing::TempDir() + "/many_entries.rs";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "speed 0 24\n";
+        for (std::size_t i = 0; i < DocumentSession::kUnusuallyManyEntries; ++i)
+            file << "known " << (i % 999) << "\n";
+    }
+    const std::string before = document.SaveBytes();
+    std::size_t asked = 0;
+    const DocumentSession::OpenResult declined = document.Open(path, [&](std::size_t entries) {
+        asked = entries;
+        return false;
+    });
+    EXPECT_TRUE(declined.declined);
+    EXPECT_FALSE(declined.ok);
+    EXPECT_EQ(asked, DocumentSession::kUnusuallyManyEntries + 1);
+    EXPECT_EQ(document.SaveBytes(), before) << "the route shown stays";
+    EXPECT_TRUE(document.Open(path, [](std::size_t) { return true; }).ok);
+    EXPECT_EQ(document.Doc().m_entries.GetSize(), DocumentSession::kUnusuallyManyEntries + 1);
+    // A route of ordinary size is never asked about.
+    EXPECT_TRUE(document
+                    .Open(test::Sample("practice_loop.rs"),
+                          [](std::size_t) {
+                              ADD_FAILURE() << "asked about a small route";
+                              return false;
+                          })
+                    .ok);
+    std::remove(path.c_str());
 }
 
 TEST(DocumentHistoryTest, KeepsItsStepsWithinTheBudgetAndForgetsALostSavedState) {
