@@ -1,6 +1,7 @@
 // The command line on broken, hostile and huge input: a clear message, the
 // right status, no lost file, bounded work.
 #include "cli/cli_app.h"
+#include "cli/cli_run.h"
 #include "io/atomic_file.h"
 #include "route/route_file.h"
 #include "test_util.h"
@@ -23,19 +24,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = test::CliResult;
 
 Result Cli(const std::vector<std::string>& args, std::ostream* out = nullptr) {
-    std::ostringstream captured, err;
-    Result r;
-    r.status = RunCli(args, out ? *out : captured, err);
-    r.out = captured.str();
-    r.err = err.str();
-    return r;
+    return test::RunCliCaptured(args, "\n", out);
 }
 
 // Takes limit bytes, then fails as a full disk does.

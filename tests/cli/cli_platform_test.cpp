@@ -2,6 +2,7 @@
 // platforms differ: the line ends of the text it writes, and file names
 // outside any single-byte character set.
 #include "cli/cli_app.h"
+#include "cli/cli_run.h"
 #include "io/path_text.h"
 #include "test_util.h"
 
@@ -16,19 +17,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = test::CliResult;
 
 Result Cli(const std::vector<std::string>& args, std::string_view lineEnd) {
-    std::ostringstream out, err;
-    Result r;
-    r.status = RunCli(args, out, err, lineEnd);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+    return test::RunCliCaptured(args, lineEnd);
 }
 
 std::string Crlf(const std::string& text) {

@@ -1,4 +1,5 @@
 #include "cli/cli_app.h"
+#include "cli/cli_run.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +11,10 @@
 namespace vr {
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using Result = test::CliResult;
 
-Result Cli(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    Result r;
-    r.status = RunCli(args, out, err);
-    r.out = out.str();
-    r.err = err.str();
-    return r;
+Result Cli(const std::vector<std::string>& args) {
+    return test::RunCliCaptured(args);
 }
 
 class CliTest : public ::testing::Test {

@@ -69,9 +69,12 @@ void RouteDocument::Finish(DocumentChange change, bool recalculate) {
         Recalculate();
         change.flags |= DocumentChange::kRecalculated;
     }
+    // The history alone says whether the route differs from its file; the
+    // session's own setting of the flag (Setup, a save) is overruled here.
     const bool modified = m_history.IsModified();
-    if (modified != m_session.IsModified()) {
-        m_session.SetModifiedFlag(modified);
+    m_session.SetModifiedFlag(modified);
+    if (modified != m_announcedModified) {
+        m_announcedModified = modified;
         change.flags |= DocumentChange::kModified;
     }
     // An observer may add or remove observers while it is told.
@@ -126,17 +129,13 @@ DocumentSession::OpenResult RouteDocument::Open(const std::string& path,
 void RouteDocument::Load(CRsDoc doc) {
     Replace([&] {
         m_session.Doc() = std::move(doc);
-        m_session.SetModifiedFlag(false);
         return true;
     });
 }
 
 std::vector<std::string> RouteDocument::Saved(const std::string& path) {
     CRsEntryArray before = m_session.Doc().m_entries;
-    const bool wasModified = m_session.IsModified();
     std::vector<std::string> messages = m_session.Saved(path);
-    // The flag follows the history, and the observers hear when it changes.
-    m_session.SetModifiedFlag(wasModified);
     DocumentChange change = DocumentChange::Of(DocumentChange::kFileName);
     change.rows = CompareEntries(before, m_session.Doc().m_entries);
     if (!change.rows.Empty()) {
@@ -172,9 +171,7 @@ bool RouteDocument::EditEntries(const std::string& label, std::size_t row,
 
 bool RouteDocument::ApplySetup(const DocumentSession::SetupValues& values,
                                const SetupSettings& setup) {
-    const bool wasModified = m_session.IsModified();
     const bool routeChanged = m_session.ApplySetup(values);
-    m_session.SetModifiedFlag(wasModified); // the history decides, in Finish
     const bool settingsChanged = !(SetupSettings::Of(m_settings) == setup);
     if (!routeChanged && !settingsChanged)
         return false;

@@ -94,6 +94,7 @@ private:
     DocumentHistory m_history;
     std::optional<CurrentEntry> m_current;
     std::vector<DocumentObserver*> m_observers;
+    bool m_announcedModified = false; // what the observers last heard
     std::uint64_t m_generation = 0;
     std::uint64_t m_recalcCount = 0;
 };

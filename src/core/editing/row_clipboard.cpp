@@ -21,16 +21,10 @@ std::string Lower(std::string_view text) {
 // A label of the list or a file keyword, case ignored; 0 when neither.
 std::int32_t ActionOfText(std::string_view text) {
     const std::string wanted = Lower(Trim(text));
-    std::string labels;
-    ActionLabelList(labels);
-    std::string_view rest = labels;
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        const std::string_view label = rest.substr(0, end);
+    for (const std::string_view label : ActionLabels()) {
         std::int32_t code = 0;
         if (Lower(label) == wanted && ActionFromLabel(label, code))
             return code;
-        rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     const std::int32_t code = ActionFromKeyword(wanted);
     return ActionLabel(code) == "error" ? 0 : code; // only actions the grid can show

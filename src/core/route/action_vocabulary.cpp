@@ -97,6 +97,13 @@ bool ActionStyle(std::int32_t code, std::string& label, Rgb& colour) {
     return true;
 }
 
+std::vector<std::string_view> ActionLabels() {
+    std::vector<std::string_view> labels;
+    for (const LabelRow& row : kLabels)
+        labels.push_back(row.label);
+    return labels;
+}
+
 void ActionLabelList(std::string& text) {
     bool first = true;
     for (const LabelRow& row : kLabels) {

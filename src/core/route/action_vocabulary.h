@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The closed vocabulary of actions: file keywords, grid labels and colours.
 namespace vr {
@@ -26,5 +27,7 @@ bool ActionFromLabel(std::string_view label, std::int32_t& code);
 bool ActionStyle(std::int32_t code, std::string& label, Rgb& colour);
 // Appends the eleven labels, in choice-list order, separated by "\n".
 void ActionLabelList(std::string& text);
+// The eleven labels, in choice-list order.
+std::vector<std::string_view> ActionLabels();
 
 } // namespace vr

@@ -12,15 +12,9 @@ namespace vr {
 namespace {
 
 std::vector<std::string> Labels() {
-    std::string list;
-    ActionLabelList(list);
     std::vector<std::string> labels;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t end = std::min(list.find('\n', start), list.size());
-        labels.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
+    for (const std::string_view label : ActionLabels())
+        labels.emplace_back(label);
     return labels;
 }
 

@@ -12,22 +12,21 @@ namespace {
 constexpr std::size_t kMaxRemembered = 200'000;
 
 template <typename Value, typename Measure>
-Value Remembered(std::unordered_map<std::string, Value>& known, std::string key, Measure measure) {
+Value Remembered(TextMeasure::Known<Value>& known, std::string_view key, Measure measure) {
     const auto found = known.find(key);
     if (found != known.end())
         return found->second;
     if (known.size() >= kMaxRemembered)
         known.clear();
     Value value = measure();
-    known.emplace(std::move(key), value);
+    known.emplace(std::string(key), value);
     return value;
 }
 
 } // namespace
 
 int TextMeasure::Font::LineWidth(std::string_view text) const {
-    return Remembered(m_widths, std::string(text),
-                      [&] { return metrics.horizontalAdvance(FromLatin1(text)); });
+    return Remembered(m_widths, text, [&] { return metrics.horizontalAdvance(FromLatin1(text)); });
 }
 
 QStringList TextMeasure::Font::Lines(std::string_view text, bool wrap, int width,
@@ -35,7 +34,7 @@ QStringList TextMeasure::Font::Lines(std::string_view text, bool wrap, int width
     std::string key = std::to_string(width);
     key += wrap ? 'w' : 'n';
     key += text;
-    return Remembered(m_lines, std::move(key), [&] {
+    return Remembered(m_lines, key, [&] {
         return wrap ? BreakIntoLines(font, FromLatin1(text), width, overflow)
                     : FromLatin1(text).split(QLatin1Char('\n'));
     });

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,16 @@ namespace vr {
 // mostly the same texts again, and measuring is what laying out costs.
 class TextMeasure {
 public:
+    // Texts looked up by view, so that a text already measured costs no copy.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    template <typename Value>
+    using Known = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
     struct Font {
         Font(const QFont& f, const QFontMetrics& m, int line, int digit)
             : font(f), metrics(m), lineHeight(line), digitWidth(digit) {}
@@ -37,8 +48,8 @@ public:
     private:
         // Chart texts repeat a lot; the maps are emptied when they grow
         // past any real route's worth of texts.
-        mutable std::unordered_map<std::string, int> m_widths;
-        mutable std::unordered_map<std::string, QStringList> m_lines;
+        mutable Known<int> m_widths;
+        mutable Known<QStringList> m_lines;
     };
 
     const Font& FontFor(const QString& family, int pixelSize, bool bold);
