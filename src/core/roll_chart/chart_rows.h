@@ -42,7 +42,9 @@ std::string ChartMinuteText(std::int32_t time);
 // Feeds sink the rows of every timeline record, in order. A sink has
 //   Label(key, text, points, colour): one row whose text spans the strip;
 //   Data(key, minute, mileage, speed, colour, speedPoints, speedColour):
-//     one row of cells; speed is empty when speeds are not shown.
+//     one row of cells; speed is empty when speeds are not shown;
+//   or, instead of Data, DataLook(key, colour, speedPoints, speedColour):
+//     the same row without its texts.
 // key is the route mile of the record the row belongs to.
 template <typename Sink> class ChartRows {
 public:
@@ -122,9 +124,13 @@ private:
     }
 
     void Data(const CRsEntry& e, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
-        m_sink.Data(m_key, ChartMinuteText(e.time), ChartMileageText(e.mile),
-                    m_showSpeeds ? std::to_string(e.speed) : std::string(), colour, speedPoints,
-                    speedColour);
+        // A sink that only counts rows and their looks is spared the texts.
+        if constexpr (requires { m_sink.DataLook(m_key, colour, speedPoints, speedColour); })
+            m_sink.DataLook(m_key, colour, speedPoints, speedColour);
+        else
+            m_sink.Data(m_key, ChartMinuteText(e.time), ChartMileageText(e.mile),
+                        m_showSpeeds ? std::to_string(e.speed) : std::string(), colour, speedPoints,
+                        speedColour);
     }
 
     Sink& m_sink;

@@ -1,12 +1,17 @@
 #include "table/table.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vr {
 
-Table::Table(int rows, int columns) {
+Table::Table(int rows, int columns, int firstRow) {
     if (columns < 1 || columns > 1000)
         throw std::out_of_range("table column count");
+    if (firstRow < 0)
+        throw std::out_of_range("table first row");
+    m_first = firstRow;
+    m_rows = firstRow;
     m_columns = columns;
     m_styles.emplace_back();
     m_columnWidths.resize(static_cast<std::size_t>(columns));
@@ -14,11 +19,11 @@ Table::Table(int rows, int columns) {
 }
 
 void Table::SetRowCount(int rows) {
-    if (rows < 1)
+    if (rows < 1 || rows <= m_first)
         throw std::out_of_range("table row count");
     // Drop covers that would reach past the new end.
     if (rows < m_rows) {
-        for (int r = 0; r < rows; ++r)
+        for (int r = m_first; r < rows; ++r)
             for (int c = 0; c < m_columns; ++c) {
                 Cell& cell = At(r, c);
                 if (cell.rowSpan > 1 && r + cell.rowSpan > rows)
@@ -26,17 +31,22 @@ void Table::SetRowCount(int rows) {
             }
     }
     m_rows = rows;
-    const auto count = static_cast<std::size_t>(rows);
+    const auto count = static_cast<std::size_t>(rows - m_first);
     m_cells.resize(count * static_cast<std::size_t>(m_columns));
     m_rowKeys.resize(count);
     m_rowHeights.erase(m_rowHeights.lower_bound(rows), m_rowHeights.end());
 }
 
 Table::Cell& Table::At(int row, int column) {
-    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns)
+    if (row < m_first || row >= m_rows || column < 0 || column >= m_columns)
         throw std::out_of_range("table cell");
-    return m_cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(m_columns) +
+    return m_cells[static_cast<std::size_t>(row - m_first) * static_cast<std::size_t>(m_columns) +
                    static_cast<std::size_t>(column)];
+}
+
+void Table::CheckColumn(int column) const {
+    if (column < 0 || column >= m_columns)
+        throw std::out_of_range("table column");
 }
 
 const Table::Cell& Table::At(int row, int column) const {
@@ -69,10 +79,11 @@ void Table::SetText(int row, int column, std::string_view text) {
 }
 
 void Table::Reserve(int rows, std::size_t textBytes) {
-    if (rows > 0)
-        m_cells.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(m_columns));
-    if (rows > 0)
-        m_rowKeys.reserve(static_cast<std::size_t>(rows));
+    if (rows > m_first) {
+        const auto count = static_cast<std::size_t>(rows - m_first);
+        m_cells.reserve(count * static_cast<std::size_t>(m_columns));
+        m_rowKeys.reserve(count);
+    }
     m_text.reserve(textBytes);
 }
 
@@ -104,12 +115,19 @@ void Table::SetStyle(int row, int column, const CellStyle& style) {
 
 void Table::SetColumnStyle(int column, const CellStyle& style) {
     const std::uint16_t index = StyleIndex(style);
-    for (int r = 0; r < m_rows; ++r)
+    for (int r = m_first; r < m_rows; ++r)
         At(r, column).style = index;
 }
 
 void Table::SetStandardStyle(const CellStyle& style) {
     m_styles.front() = style;
+}
+
+void Table::SetStyles(std::vector<CellStyle> styles) {
+    if (styles.empty() || styles.size() > UINT16_MAX)
+        throw std::length_error("table styles");
+    m_styles = std::move(styles);
+    m_lastStyle = 0;
 }
 
 void Table::Cover(const CellRange& range) {
@@ -145,7 +163,7 @@ std::optional<CellRange> Table::CoverAt(int row, int column) const {
 
 std::vector<CellRange> Table::Covers() const {
     std::vector<CellRange> ranges;
-    for (int r = 0; r < m_rows; ++r)
+    for (int r = m_first; r < m_rows; ++r)
         for (int c = 0; c < m_columns; ++c) {
             const Cell& cell = At(r, c);
             if (cell.rowSpan > 1 || cell.colSpan > 1)
@@ -156,21 +174,21 @@ std::vector<CellRange> Table::Covers() const {
 
 std::int32_t Table::RowKey(int row) const {
     At(row, 0);
-    return m_rowKeys[static_cast<std::size_t>(row)];
+    return m_rowKeys[static_cast<std::size_t>(row - m_first)];
 }
 
 void Table::SetRowKey(int row, std::int32_t key) {
     At(row, 0);
-    m_rowKeys[static_cast<std::size_t>(row)] = key;
+    m_rowKeys[static_cast<std::size_t>(row - m_first)] = key;
 }
 
 Extent Table::ColumnWidth(int column) const {
-    At(0, column);
+    CheckColumn(column);
     return m_columnWidths[static_cast<std::size_t>(column)];
 }
 
 void Table::SetColumnWidth(int column, Extent width) {
-    At(0, column);
+    CheckColumn(column);
     m_columnWidths[static_cast<std::size_t>(column)] = width;
 }
 

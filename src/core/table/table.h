@@ -51,9 +51,14 @@ struct Extent {
 // column; the counts include them. A window draws the table from this alone.
 class Table {
 public:
-    Table(int rows, int columns);
+    // firstRow > 0 makes a band of a larger table: its rows firstRow to
+    // rows - 1 hold cells, numbered as in the whole table; the rows before
+    // are not there, and reaching them is an error like any row past the end.
+    Table(int rows, int columns, int firstRow = 0);
 
+    // One more than the last row.
     int RowCount() const { return m_rows; }
+    int FirstRow() const { return m_first; }
     int ColumnCount() const { return m_columns; }
     // Adds or drops rows at the end; new rows are empty and in the standard look.
     void SetRowCount(int rows);
@@ -98,6 +103,7 @@ public:
     // Cells alike share a look; its number lets a painter cache fonts.
     std::uint16_t StyleId(int row, int column) const { return Anchor(row, column).style; }
     const CellStyle& StyleById(std::uint16_t id) const { return m_styles.at(id); }
+    std::size_t StyleCount() const { return m_styles.size(); }
 
     // A number stored with each row (column 0 of the grid), e.g. a route mile.
     std::int32_t RowKey(int row) const;
@@ -116,6 +122,9 @@ public:
 
     // The standard look and size, set before the cells are filled.
     void SetStandardStyle(const CellStyle& style);
+    // Every look by its number, the standard look first, set before the
+    // cells are filled: tables made alike then number their looks alike.
+    void SetStyles(std::vector<CellStyle> styles);
 
 private:
     // 24 bytes: a chart of ninety thousand rows stays small. Texts live one
@@ -133,8 +142,10 @@ private:
     Cell& At(int row, int column);
     const Cell& At(int row, int column) const;
     const Cell& Anchor(int row, int column) const;
+    void CheckColumn(int column) const;
     std::uint16_t StyleIndex(const CellStyle& style);
 
+    int m_first = 0;
     int m_rows = 0;
     int m_columns = 0;
     std::vector<Cell> m_cells;

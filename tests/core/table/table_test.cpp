@@ -34,6 +34,26 @@ TEST(Table, CellsOutsideTheTableThrow) {
     EXPECT_THROW(Table(0, 3), std::out_of_range);
 }
 
+// A band of rows 10 to 12 numbers them as the whole table does.
+TEST(Table, ABandHoldsOnlyItsRows) {
+    Table band(13, 2, 10);
+    EXPECT_EQ(band.FirstRow(), 10);
+    EXPECT_EQ(band.RowCount(), 13);
+    band.SetText(10, 1, "first");
+    band.SetRowKey(12, 7);
+    band.Cover({11, 0, 12, 1});
+    band.SetColumnWidth(1, {Extent::Pixels, 40});
+    EXPECT_EQ(band.Text(10, 1), "first");
+    EXPECT_EQ(band.RowKey(12), 7);
+    EXPECT_EQ(band.Covers(), (std::vector<CellRange>{{11, 0, 12, 1}}));
+    EXPECT_EQ(band.ColumnWidth(1).value, 40);
+    EXPECT_THROW(band.Text(9, 0), std::out_of_range);
+    EXPECT_THROW(band.SetRowKey(0, 1), std::out_of_range);
+    EXPECT_THROW(band.SetRowCount(10), std::out_of_range);
+    band.SetRowCount(12);
+    EXPECT_EQ(band.CoverAt(11, 1), (CellRange{11, 0, 11, 1}));
+}
+
 TEST(Table, RowCountChangesKeepTheRowsThatStay) {
     Table t(3, 2);
     t.SetText(1, 0, "kept");
