@@ -157,7 +157,7 @@ void OutputWindowsTest::theWindowsFollowTheGridAndRebuildAfterEveryChange() {
     grid->setCurrentIndex(grid->model()->index(6, EntryGridModel::ViewColumn(kGridMile)));
     GuiFixture::Settle();
     QCOMPARE(sheet->CurrentRow(), 7); // the known check at 10.00
-    const int chartRow = *RollChartRowForRouteMile(chart->GetTable(), 1000);
+    const int chartRow = *RollChartRowForRouteMile(chart->WholeTable(), 1000);
     QCOMPARE(chart->CurrentRow(), chartRow);
     QCOMPARE(chart->TopRow(), chartRow);
     QCOMPARE(QApplication::focusWidget() == grid || !QApplication::focusWidget(), true);
@@ -167,7 +167,7 @@ void OutputWindowsTest::theWindowsFollowTheGridAndRebuildAfterEveryChange() {
     GuiFixture::Settle();
     QCOMPARE(QString::fromStdString(std::string(sheet->GetTable().Text(1, kRsDetail))),
              QStringLiteral("30 mph"));
-    QCOMPARE(QString::fromStdString(std::string(chart->GetTable().Text(kRcFirstChartRow, 3))),
+    QCOMPARE(QString::fromStdString(std::string(chart->WholeTable().Text(kRcFirstChartRow, 3))),
              QStringLiteral("30"));
 }
 
@@ -275,7 +275,7 @@ void OutputWindowsTest::aLongChartPaintsOnlyTheRowsInView() {
     QVERIFY(gui.Start(route));
     GuiFixture::Settle();
     CRcView* chart = Find<CRcFrame>()->RcView();
-    QVERIFY(chart->GetTable().RowCount() > 1900);
+    QVERIFY(chart->WholeTable().RowCount() > 1900);
     chart->viewport()->repaint();
     QVERIFY(chart->RowsPaintedLast() > 0);
     QVERIFY(chart->RowsPaintedLast() < 40);

@@ -186,7 +186,7 @@ void PrintingTest::theBatchPrintsThePagesTheWindowPrints() {
             printable, dpi, frame->font().family());
     } else {
         CRcFrame* frame = Find<CRcFrame>();
-        document = std::make_unique<RollChartPrint>(frame->RcView()->GetTable(), printable, dpi,
+        document = std::make_unique<RollChartPrint>(frame->RcView()->WholeTable(), printable, dpi,
                                                     frame->font().family());
     }
     QVERIFY(PrintOrSay(gui.Main(), printer, *document));

@@ -4,15 +4,17 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace vr {
 
 int RollChartStripWidth(const TableLayout& layout) {
     return layout.WidthOf(0, std::min(3, layout.ColumnCount() - 1));
 }
 
-RollChartPrint::RollChartPrint(const Table& table, QSizeF printableMm, int screenDpi,
+RollChartPrint::RollChartPrint(Table table, QSizeF printableMm, int screenDpi,
                                const QString& family)
-    : m_table(table), m_dpi(screenDpi), m_layout(table, screenDpi, family) {
+    : m_table(std::move(table)), m_dpi(screenDpi), m_layout(m_table, screenDpi, family) {
     const int stripWidth = RollChartStripWidth(m_layout);
     m_strips =
         ComputeStripLayout(static_cast<int>(printableMm.width() + 0.5), screenDpi, stripWidth);

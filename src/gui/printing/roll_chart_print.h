@@ -23,7 +23,8 @@ int RollChartStripWidth(const TableLayout& layout);
 
 class RollChartPrint : public PrintedDocument {
 public:
-    RollChartPrint(const Table& table, QSizeF printableMm, int screenDpi, const QString& family);
+    // The printout keeps the table: a window makes its rows as it shows them.
+    RollChartPrint(Table table, QSizeF printableMm, int screenDpi, const QString& family);
 
     // Sheets, not strips: one printed page holds several strips.
     int PageCount() const override { return SheetCount(StripCount(), m_strips); }
@@ -34,7 +35,7 @@ public:
     const StripLayout& Strips() const { return m_strips; }
 
 private:
-    const Table& m_table;
+    Table m_table;
     int m_dpi;
     TableLayout m_layout;
     StripLayout m_strips;

@@ -45,7 +45,7 @@ void CRcFrame::Export() {
 }
 
 std::unique_ptr<PrintedDocument> CRcFrame::MakePrint(QSizeF printableMm) const {
-    return std::make_unique<RollChartPrint>(m_rcView->GetTable(), printableMm,
+    return std::make_unique<RollChartPrint>(m_rcView->WholeTable(), printableMm,
                                             TableScrollView::ScreenDpi(), font().family());
 }
 

@@ -16,9 +16,40 @@ CRcView::CRcView(AppContext& app, QWidget* parent)
     Build();
 }
 
+namespace {
+
+// Rows made beyond either edge of the view, so that scrolling a page or
+// two paints from the rows already made.
+constexpr int kRowsAround = 60;
+
+} // namespace
+
 void CRcView::RebuildTable() {
-    SetTable(BuildRollChartTable(m_app.document.Doc(), m_app.document.Settings()));
+    const CRsDoc& doc = m_app.document.Doc();
+    const CRsSettings& settings = m_app.document.Settings();
+    m_index = RollChartIndex(doc, settings);
+    m_band.reset();
+    // One row of each shape measured; every row as tall as its shape's.
+    const Table shapes = m_index.ShapeTable(doc, settings);
+    TableLayout layout(shapes, ScreenDpi(), font().family(), Measure());
+    std::vector<int> heights(static_cast<std::size_t>(m_index.RowCount()));
+    for (int row = 0; row < m_index.RowCount(); ++row)
+        heights[static_cast<std::size_t>(row)] =
+            layout.RowHeight(static_cast<int>(m_index.Shape(row)));
+    layout.SetRowHeights(std::move(heights));
+    SetLayout(std::move(layout));
     m_built = true;
+}
+
+const Table& CRcView::RowsFor(int first, int last) {
+    if (!m_band || first < m_band->FirstRow() || last >= m_band->RowCount())
+        m_band = m_index.Band(m_app.document.Doc(), m_app.document.Settings(), first - kRowsAround,
+                              last + kRowsAround);
+    return *m_band;
+}
+
+Table CRcView::WholeTable() const {
+    return BuildRollChartTable(m_app.document.Doc(), m_app.document.Settings());
 }
 
 int CRcView::RazerWidth() const {
@@ -26,13 +57,13 @@ int CRcView::RazerWidth() const {
 }
 
 void CRcView::SelectRouteMile(std::int32_t routeMile) {
-    if (const std::optional<int> row = RollChartRowForRouteMile(GetTable(), routeMile))
+    if (const std::optional<int> row = m_index.RowForRouteMile(routeMile))
         SetCurrentRow(*row, true);
 }
 
 std::string CRcView::ExportText() const {
     std::ostringstream text;
-    WriteRollChartText(text, GetTable(), m_app.document.Doc(), kTextLineEnd);
+    WriteRollChartText(text, m_app.document.Doc(), m_app.document.Settings(), kTextLineEnd);
     return text.str();
 }
 

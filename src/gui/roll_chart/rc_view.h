@@ -1,14 +1,17 @@
 #pragma once
 
 #include "gui/table_view/output_view.h"
+#include "roll_chart/chart_index.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace vr {
 
-// The roll chart on screen: rebuilt from the timeline at every
-// recalculation; the data-entry grid's route mile scrolls its group to the top.
+// The roll chart on screen: laid out from the timeline at every
+// recalculation by an index of its rows, and only the rows in view are made;
+// the data-entry grid's route mile scrolls its group to the top.
 class CRcView : public OutputView {
     Q_OBJECT
 
@@ -19,13 +22,19 @@ public:
     std::string ExportText() const;
     // The strip's width in screen pixels (0 before the first build).
     int RazerWidth() const;
+    // The whole chart as one table, for printing.
+    Table WholeTable() const;
 
 protected:
     void RebuildTable() override;
     void FollowGrid(int, std::int32_t routeMile) override { SelectRouteMile(routeMile); }
+    const Table& RowsFor(int first, int last) override;
 
 private:
     bool m_built = false;
+    RollChartIndex m_index;
+    // The rows last made, with some on either side of the view.
+    std::optional<Table> m_band;
 };
 
 } // namespace vr

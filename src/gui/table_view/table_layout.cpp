@@ -163,40 +163,43 @@ TableLayout::TableLayout(const Table& table, int dpi, const QString& defaultFami
             m_lefts[static_cast<std::size_t>(c)] + m_widths[static_cast<std::size_t>(c)];
 
     // Heights: fixed ones as given, fitted ones by their tallest cell.
-    const int emptyHeight = Entry(table, 0).lineHeight + 2 * kPadY;
-    for (int r = 0; r < rows; ++r) {
-        const Extent extent = table.RowHeight(r);
-        if (extent.kind == Extent::Pixels) {
-            m_heights[static_cast<std::size_t>(r)] = std::max(0, extent.value);
-            continue;
-        }
-        if (extent.kind == Extent::Mils) {
-            m_heights[static_cast<std::size_t>(r)] = std::max(0, MilsToPixels(extent.value, dpi));
-            continue;
-        }
-        int tallest = emptyHeight;
-        for (int c = 0; c < columns; ++c) {
-            const Table::Span span = table.SpanAt(r, c);
-            if (span.covered || (span.columns > 1 && !table.fitHeightsCountCovered))
-                continue;
-            const std::string_view text = table.Text(r, c);
-            if (text.empty())
-                continue;
-            const int width = WidthOf(c, std::min(columns - 1, c + span.columns - 1));
-            if (width <= 0)
-                continue;
-            const CellStyle& style = table.StyleById(table.StyleId(r, c));
-            const int height = TextHeight(Entry(table, table.StyleId(r, c)), text, style.wordWrap,
-                                          width - 2 * kPadX) +
-                               2 * kPadY;
-            tallest = std::max(tallest, span.rows > 1 ? height / span.rows : height);
-        }
-        m_heights[static_cast<std::size_t>(r)] = tallest;
-    }
-    m_tops.assign(static_cast<std::size_t>(rows) + 1, 0);
     for (int r = 0; r < rows; ++r)
-        m_tops[static_cast<std::size_t>(r) + 1] =
-            m_tops[static_cast<std::size_t>(r)] + m_heights[static_cast<std::size_t>(r)];
+        m_heights[static_cast<std::size_t>(r)] = r < table.FirstRow() ? 0 : FitHeight(table, r);
+    SetRowHeights(std::move(m_heights));
+}
+
+int TableLayout::FitHeight(const Table& table, int r) const {
+    const Extent extent = table.RowHeight(r);
+    if (extent.kind == Extent::Pixels)
+        return std::max(0, extent.value);
+    if (extent.kind == Extent::Mils)
+        return std::max(0, MilsToPixels(extent.value, m_dpi));
+    const int columns = ColumnCount();
+    int tallest = Entry(table, 0).lineHeight + 2 * kPadY;
+    for (int c = 0; c < columns; ++c) {
+        const Table::Span span = table.SpanAt(r, c);
+        if (span.covered || (span.columns > 1 && !table.fitHeightsCountCovered))
+            continue;
+        const std::string_view text = table.Text(r, c);
+        if (text.empty())
+            continue;
+        const int width = WidthOf(c, std::min(columns - 1, c + span.columns - 1));
+        if (width <= 0)
+            continue;
+        const CellStyle& style = table.StyleById(table.StyleId(r, c));
+        const int height =
+            TextHeight(Entry(table, table.StyleId(r, c)), text, style.wordWrap, width - 2 * kPadX) +
+            2 * kPadY;
+        tallest = std::max(tallest, span.rows > 1 ? height / span.rows : height);
+    }
+    return tallest;
+}
+
+void TableLayout::SetRowHeights(std::vector<int> heights) {
+    m_heights = std::move(heights);
+    m_tops.assign(m_heights.size() + 1, 0);
+    for (std::size_t r = 0; r < m_heights.size(); ++r)
+        m_tops[r + 1] = m_tops[r] + m_heights[r];
 }
 
 int TableLayout::WidthOf(int first, int last) const {

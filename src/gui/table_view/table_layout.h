@@ -38,6 +38,9 @@ public:
     std::int64_t RowTop(int row) const { return m_tops[static_cast<std::size_t>(row)]; }
     int TotalWidth() const { return m_lefts.back(); }
     std::int64_t TotalHeight() const { return m_tops.back(); }
+    // Rows as tall as given, in place of the table's: a view that makes
+    // only the rows it shows lays the others out by rows like them.
+    void SetRowHeights(std::vector<int> heights);
     // The row at a distance from the table's top (the last row below the end).
     int RowAt(std::int64_t y) const;
     // The width of columns first to last.
@@ -74,6 +77,8 @@ private:
     int TextHeight(const FontEntry& entry, std::string_view text, bool wrap, int width) const;
     // The width of a cell's text: its columns less padding.
     int TextWidthOf(const Table& table, int row, int column) const;
+    // A row's height: fixed, or fitted to its tallest cell.
+    int FitHeight(const Table& table, int row) const;
 
     int m_dpi = 96;
     QString m_family;

@@ -31,6 +31,16 @@ void TableScrollView::SetTable(Table table) {
     viewport()->update();
 }
 
+void TableScrollView::SetLayout(TableLayout layout) {
+    m_layout = std::move(layout);
+    UpdateScrollBars();
+    viewport()->update();
+}
+
+const Table& TableScrollView::RowsFor(int, int) {
+    return m_table;
+}
+
 int TableScrollView::HeaderHeight() const {
     return m_frozenHeader && m_layout.RowCount() > 0 ? m_layout.RowHeight(0) : 0;
 }
@@ -80,12 +90,12 @@ void TableScrollView::paintEvent(QPaintEvent*) {
         return;
     TablePaintOptions options;
     if (m_look == CurrentLook::Highlight) {
-        if (m_currentRow >= 1 && m_table.RowCount() > 1)
+        if (m_currentRow >= 1 && m_layout.RowCount() > 1)
             options.highlightRow = m_currentRow;
         options.highlight = palette().color(QPalette::Highlight);
         options.highlightText = palette().color(QPalette::HighlightedText);
     } else {
-        if (m_currentRow >= 1 && m_table.RowCount() > 1)
+        if (m_currentRow >= 1 && m_layout.RowCount() > 1)
             options.boxedRow = m_currentRow;
         options.dottedColumnLines = true;
     }
@@ -98,13 +108,14 @@ void TableScrollView::paintEvent(QPaintEvent*) {
         const int y = header + static_cast<int>(BodyTop(first) - verticalScrollBar()->value());
         painter.save();
         painter.setClipRect(0, header, viewport()->width(), height - header);
-        PaintTableRows(painter, m_table, m_layout, first, last, QPoint(x, y), 1, options);
+        PaintTableRows(painter, RowsFor(first, last), m_layout, first, last, QPoint(x, y), 1,
+                       options);
         painter.restore();
         m_rowsPainted = last - first + 1;
     }
     if (header > 0) {
         TablePaintOptions headerOptions;
-        PaintTableRows(painter, m_table, m_layout, 0, 0, QPoint(x, 0), 1, headerOptions);
+        PaintTableRows(painter, RowsFor(0, 0), m_layout, 0, 0, QPoint(x, 0), 1, headerOptions);
     }
 }
 

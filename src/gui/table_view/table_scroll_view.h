@@ -39,6 +39,14 @@ signals:
     void currentRowChanged(int row);
 
 protected:
+    // A view that makes only the rows it shows: lays out the whole table
+    // without its cells, then hands the painter rows on demand (RowsFor).
+    void SetLayout(TableLayout layout);
+    // A table that holds at least rows first to last, numbered as in the
+    // whole table: the table shown, unless a view makes its rows on demand.
+    virtual const Table& RowsFor(int first, int last);
+    const std::shared_ptr<TextMeasure>& Measure() const { return m_measure; }
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
