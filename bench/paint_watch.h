@@ -22,6 +22,8 @@ public:
         m_painted.push_back(false);
     }
     void Reset() { std::fill(m_painted.begin(), m_painted.end(), false); }
+    // Paint events of the watched widgets so far, each painting counted.
+    long Paints() const { return m_paints; }
     bool AllPainted() const {
         return std::all_of(m_painted.begin(), m_painted.end(), [](bool p) { return p; });
     }
@@ -50,14 +52,17 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Paint)
             for (std::size_t i = 0; i < m_widgets.size(); ++i)
-                if (m_widgets[i] == object)
+                if (m_widgets[i] == object) {
                     m_painted[i] = true;
+                    ++m_paints;
+                }
         return false;
     }
 
 private:
     std::vector<QObject*> m_widgets;
     std::vector<bool> m_painted;
+    long m_paints = 0;
 };
 
 } // namespace vr::bench

@@ -84,6 +84,16 @@ private:
     PaintWatch m_watch;
 };
 
+// Types a speed of 21 or 20 into the current cell, stores it with Enter and
+// waits until every window painted. Kept apart so that a profiler can count
+// the cycle alone (valgrind --toggle-collect).
+[[gnu::noinline]] bool StoreSpeedAndWait(Program& program, bool faster) {
+    QTest::keyClick(program.Grid(), Qt::Key_2);
+    QTest::keyClick(QApplication::focusWidget(), faster ? Qt::Key_1 : Qt::Key_0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return program.Watch().WaitAll();
+}
+
 // The first row's speed typed anew and stored with Enter, as a rider does.
 void StoredRowToAllWindowsPainted(benchmark::State& state) {
     Program program(state.range(0) == 0 ? RealisticRoute() : LargestRoute());
@@ -91,23 +101,27 @@ void StoredRowToAllWindowsPainted(benchmark::State& state) {
     const QModelIndex speed = grid->model()->index(0, EntryGridModel::ViewColumn(kGridValue));
     double body = 0;
     double plain = 0;
+    long paints = 0;
     bool faster = false;
     for (auto _ : state) {
         grid->setCurrentIndex(speed);
         QCoreApplication::processEvents();
         program.Watch().Reset();
+        const long before = program.Watch().Paints();
         faster = !faster;
         const auto start = Clock::now();
-        QTest::keyClick(grid, Qt::Key_2);
-        QTest::keyClick(QApplication::focusWidget(), faster ? Qt::Key_1 : Qt::Key_0);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        if (!program.Watch().WaitAll())
+        if (!StoreSpeedAndWait(program, faster))
             state.SkipWithError("a window did not paint");
         const double seconds = Seconds(start);
+        // Paints that come after the last window first painted count too.
+        QCoreApplication::processEvents();
+        paints += program.Watch().Paints() - before;
         state.SetIterationTime(seconds);
         body += seconds;
         plain += program.PlainRepaint();
     }
+    state.counters["paints_per_change"] =
+        static_cast<double>(paints) / static_cast<double>(state.iterations());
     state.counters["x_plain_repaint"] = body / plain;
     state.counters["plain_repaint_ms"] = plain * 1000 / static_cast<double>(state.iterations());
     state.SetLabel(state.range(0) == 0 ? "realistic, target 1.5x" : "largest, targets 16.7 ms, 2x");

@@ -75,6 +75,7 @@ private slots:
     void printedPagesCarryTitlesAndStripsSideBySide();
     void batchPdfWritesPagesOrSaysWhy();
     void aLongChartPaintsOnlyTheRowsInView();
+    void theWindowsLayOutEveryRowAsTheWholeTableWould();
     void threeTaskbarButtonsReopensTheWindowsOnTheirOwn();
     void aRepeatedTextIsLaidOutForEachWidthItMeets();
     void placementsHoldAcrossStartsWhateverTheStateAtClose();
@@ -279,6 +280,57 @@ void OutputWindowsTest::aLongChartPaintsOnlyTheRowsInView() {
     chart->viewport()->repaint();
     QVERIFY(chart->RowsPaintedLast() > 0);
     QVERIFY(chart->RowsPaintedLast() < 40);
+}
+
+void OutputWindowsTest::theWindowsLayOutEveryRowAsTheWholeTableWould() {
+    GuiFixture gui(true);
+    const QString route = gui.Path(QStringLiteral("notes.rs"));
+    // Notes of one and of three lines, a note that wraps, events of every kind.
+    QByteArray text = GuiFixture::ReadAll(Sample("hollow_creek_enduro.rs")).toLatin1();
+    text += "note 3.05 Water crossing\\nkeep left\\nof the posts\n"
+            "note 4.15 A long note that cannot stand on one line of the strip at all\n";
+    GuiFixture::WriteAll(route, text);
+    QVERIFY(gui.Start(route));
+    GuiFixture::Settle();
+    CRcView* chart = Find<CRcFrame>()->RcView();
+    CRsView* sheet = Find<CRsFrame>()->RsView();
+    for (int pass = 0; pass < 2; ++pass) {
+        // The chart's rows laid out by their shapes, as the whole table lays them out.
+        const Table whole = chart->WholeTable();
+        const TableLayout expected(whole, TableScrollView::ScreenDpi(), chart->font().family());
+        QCOMPARE(chart->Layout().RowCount(), expected.RowCount());
+        for (int row = 0; row < expected.RowCount(); ++row)
+            QVERIFY2(chart->Layout().RowHeight(row) == expected.RowHeight(row),
+                     qPrintable(QString::number(row)));
+        QCOMPARE(chart->Layout().TotalWidth(), expected.TotalWidth());
+
+        // Numbers fitted by their characters' advances are never cut.
+        const Table& table = sheet->GetTable();
+        const TableLayout& layout = sheet->Layout();
+        int numbers = 0;
+        for (int row = 0; row < table.RowCount(); ++row)
+            for (int column = 1; column < table.ColumnCount(); ++column) {
+                const std::string_view cell = table.Text(row, column);
+                if (cell.empty() || cell.find_first_not_of("0123456789.:- ") != cell.npos ||
+                    table.SpanAt(row, column).columns > 1 || table.SpanAt(row, column).covered)
+                    continue;
+                ++numbers;
+                const QFontMetrics metrics(layout.Font(table, table.StyleId(row, column)));
+                QVERIFY2(metrics.horizontalAdvance(QString::fromLatin1(cell)) +
+                                 2 * TableLayout::kPadX <=
+                             layout.ColumnWidth(column),
+                         cell.data());
+            }
+        QVERIFY(numbers > 100);
+        // Again after a change that moves every time and shows the speeds.
+        RouteDocument& document = gui.App().Context().document;
+        QVERIFY(document.EditEntries("Typing", 0,
+                                     [](CRsEntryArray& entries) { entries[0].speed += 7; }));
+        CRsSettings settings = document.Settings();
+        settings.ShowSpeeds = 1;
+        document.UseSettings(settings);
+        GuiFixture::Settle();
+    }
 }
 
 void OutputWindowsTest::threeTaskbarButtonsReopensTheWindowsOnTheirOwn() {

@@ -59,7 +59,7 @@ bool TableLayout::FitsOneLine(const FontEntry& entry, std::string_view text, boo
         return false;
     if (!wrap)
         return true;
-    const bool numeric = text.find_first_not_of("0123456789.:- ") == std::string::npos;
+    const bool numeric = FontEntry::IsNumber(text);
     return (numeric && static_cast<int>(text.size()) * entry.digitWidth <= width) ||
            entry.LineWidth(text) <= width;
 }

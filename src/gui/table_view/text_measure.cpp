@@ -3,7 +3,10 @@
 #include "gui/shell/latin1.h"
 #include "gui/table_view/text_lines.h"
 
+#include <QFontMetricsF>
+
 #include <algorithm>
+#include <cmath>
 
 namespace vr {
 
@@ -26,6 +29,12 @@ Value Remembered(TextMeasure::Known<Value>& known, std::string_view key, Measure
 } // namespace
 
 int TextMeasure::Font::LineWidth(std::string_view text) const {
+    if (IsNumber(text)) {
+        qreal width = 0;
+        for (const char c : text)
+            width += m_advances[static_cast<unsigned char>(c)];
+        return static_cast<int>(std::ceil(width));
+    }
     return Remembered(m_widths, text, [&] { return metrics.horizontalAdvance(FromLatin1(text)); });
 }
 
@@ -48,9 +57,13 @@ const TextMeasure::Font& TextMeasure::FontFor(const QString& family, int pixelSi
         font.setBold(bold);
         const QFontMetrics metrics(font);
         int digitWidth = 1;
-        for (const char c : std::string_view("0123456789.:- "))
+        for (const char c : Font::kNumberCharacters)
             digitWidth = std::max(digitWidth, metrics.horizontalAdvance(QLatin1Char(c)));
         slot = std::make_unique<Font>(font, metrics, metrics.lineSpacing(), digitWidth);
+        const QFontMetricsF exact(font);
+        for (const char c : Font::kNumberCharacters)
+            slot->m_advances[static_cast<unsigned char>(c)] =
+                exact.horizontalAdvance(QLatin1Char(c));
     }
     return *slot;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,6 +40,12 @@ public:
         int lineHeight = 0;
         int digitWidth = 0; // the widest of the digits, '.', ':', '-' and the blank
 
+        // The characters of numbers and times, whose advances are added up
+        // instead of laying the text out: no font kerns them.
+        static constexpr std::string_view kNumberCharacters = "0123456789.:- ";
+        static bool IsNumber(std::string_view text) {
+            return text.find_first_not_of(kNumberCharacters) == std::string_view::npos;
+        }
         // The width of one line.
         int LineWidth(std::string_view text) const;
         // The lines of a text in a width: at its line breaks, and wrapped
@@ -46,6 +53,9 @@ public:
         QStringList Lines(std::string_view text, bool wrap, int width, int overflow) const;
 
     private:
+        friend class TextMeasure;
+        // The advance of each number character, by its code (0 for others).
+        std::array<qreal, 128> m_advances{};
         // Chart texts repeat a lot; the maps are emptied when they grow
         // past any real route's worth of texts.
         mutable Known<int> m_widths;

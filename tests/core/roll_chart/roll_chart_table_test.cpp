@@ -1,4 +1,5 @@
 #include "core/roll_chart/roll_chart_fixture.h"
+#include "roll_chart/chart_rows.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route/text_format.h"
 #include "test_util.h"
@@ -158,6 +159,17 @@ TEST(RollChartTable, EmptyTimelineGivesLeaderAndTitlesOnly) {
     const Table t = BuildRollChartTable(doc, CRsSettings{});
     EXPECT_EQ(t.RowCount(), 5);
     EXPECT_EQ(t.Covers().size(), 4u);
+}
+
+// The mileage column is "%1.1f" of the hundredths, ties rounded as the
+// binary value lies, for every mileage of a loop; past 99.99 the last two
+// whole miles stay.
+TEST(RollChartTable, MileageTextsAreTheFormattedTenths) {
+    for (std::int32_t mile = 0; mile < 10000; ++mile)
+        ASSERT_EQ(ChartMileageText(mile), FormatFixed(mile * 0.01, 1)) << mile;
+    EXPECT_EQ(ChartMileageText(12345), "23.4");
+    EXPECT_EQ(ChartMileageText(10005), FormatFixed(0.05, 1).insert(0, "0"));
+    EXPECT_EQ(ChartMileageText(-15), FormatFixed(-0.15, 1));
 }
 
 TEST(RollChartTable, RowForARouteMile) {
