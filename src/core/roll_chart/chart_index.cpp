@@ -30,12 +30,14 @@ public:
     }
 
     void DataLook(std::int32_t key, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
-        const std::uint32_t looks =
-            std::uint32_t{ChartLookId(0, colour, false)} << 16 |
-            (m_showSpeeds ? ChartLookId(speedPoints, speedColour, false) : 0xFFFFu);
-        if (looks != m_lastLooks) {
+        // Possible points come in long runs of one look.
+        const DataLooks looks{colour, speedPoints, speedColour};
+        if (!(looks == m_lastLooks)) {
+            const std::uint32_t ids =
+                std::uint32_t{ChartLookId(0, colour, false)} << 16 |
+                (m_showSpeeds ? ChartLookId(speedPoints, speedColour, false) : 0xFFFFu);
             const auto [found, added] =
-                m_data.try_emplace(looks, static_cast<std::uint32_t>(m_shapeRows.size()));
+                m_data.try_emplace(ids, static_cast<std::uint32_t>(m_shapeRows.size()));
             m_lastLooks = looks;
             m_lastShape = found->second;
             if (added) {
@@ -60,7 +62,13 @@ private:
     bool m_showSpeeds;
     std::unordered_map<std::string, std::uint32_t> m_labels;
     std::unordered_map<std::uint32_t, std::uint32_t> m_data;
-    std::uint32_t m_lastLooks = 0xFFFFFFFFu;
+    struct DataLooks {
+        std::optional<Rgb> colour;
+        int speedPoints = -1;
+        Rgb speedColour{};
+        friend bool operator==(const DataLooks&, const DataLooks&) = default;
+    };
+    DataLooks m_lastLooks;
     std::uint32_t m_lastShape = 0;
 };
 
