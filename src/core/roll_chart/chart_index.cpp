@@ -85,9 +85,19 @@ RollChartIndex::RollChartIndex(const CRsDoc& doc, const CRsSettings& settings) {
     }
     ShapeRows shapes(m_rows, m_shapeRows, settings.ShowSpeeds != 0);
     ChartRows<ShapeRows> rows(shapes, settings);
+    // A possible point is one row, always of one shape: once the first is
+    // seen, the rest (nearly every record of a long route) take it as it is.
+    std::optional<std::uint32_t> possibleShape;
     for (std::size_t i = 0; i < records; ++i) {
+        const CRsEntry& record = doc.m_timeline[i];
+        if (possibleShape && record.action == kPossible) {
+            m_rows.push_back({static_cast<std::uint32_t>(i), *possibleShape, record.routeMile});
+            continue;
+        }
         shapes.record = static_cast<std::uint32_t>(i);
-        rows.Record(doc.m_timeline[i], i == 0);
+        rows.Record(record, i == 0);
+        if (record.action == kPossible)
+            possibleShape = m_rows.back().shape;
     }
 }
 

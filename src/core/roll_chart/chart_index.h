@@ -43,6 +43,8 @@ public:
         std::int32_t key;
     };
 
+    const std::vector<Row>& Rows() const { return m_rows; }
+
 private:
     const Row& At(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
     // Puts the chart rows from first to last into table, each moved by shift.

@@ -32,10 +32,13 @@ void CRcView::RebuildTable() {
     // One row of each shape measured; every row as tall as its shape's.
     const Table shapes = m_index.ShapeTable(doc, settings);
     TableLayout layout(shapes, ScreenDpi(), font().family(), Measure());
-    std::vector<int> heights(static_cast<std::size_t>(m_index.RowCount()));
-    for (int row = 0; row < m_index.RowCount(); ++row)
-        heights[static_cast<std::size_t>(row)] =
-            layout.RowHeight(static_cast<int>(m_index.Shape(row)));
+    std::vector<int> shapeHeights(static_cast<std::size_t>(m_index.ShapeCount()));
+    for (int shape = 0; shape < m_index.ShapeCount(); ++shape)
+        shapeHeights[static_cast<std::size_t>(shape)] = layout.RowHeight(shape);
+    std::vector<int> heights;
+    heights.reserve(static_cast<std::size_t>(m_index.RowCount()));
+    for (const RollChartIndex::Row& row : m_index.Rows())
+        heights.push_back(shapeHeights[row.shape]);
     layout.SetRowHeights(std::move(heights));
     SetLayout(std::move(layout));
     m_built = true;
