@@ -1,6 +1,7 @@
 #include "gui/app/document_commands.h"
 
 #include "gui/app/app_context.h"
+#include "gui/app/open_progress.h"
 #include "gui/shell/atomic_file.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/prompts.h"
@@ -64,23 +65,15 @@ bool DocumentCommands::Open(const QString& path) {
     if (!SaveModified())
         return false;
     const QString full = QFileInfo(path).absoluteFilePath();
-    const auto acceptSize = [this, &full](std::size_t entries) {
-        return Prompts::Question(
-                   m_parent(),
-                   tr("\u201C%1\u201D holds %2 entries, far more than any enduro route (a "
-                      "three-loop club route has about 150). Every change to it will be slow.\n\n"
-                      "Open it anyway?")
-                       .arg(QFileInfo(full).fileName())
-                       .arg(static_cast<qulonglong>(entries)),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-    };
-    const DocumentSession::OpenResult opened = m_app.document.Open(full.toStdString(), acceptSize);
-    if (opened.declined)
-        return false; // the route shown stays, and so does the recent-file list
-    if (!opened.ok) {
+    m_busy = true;
+    const std::optional<DocumentSession::OpenResult> opened = ReadAndAdopt(full);
+    m_busy = false;
+    if (!opened)
+        return false; // cancelled or declined: the route shown and the recent files stay
+    if (!opened->ok) {
         Prompts::Warning(m_parent(), tr("Cannot open \u201C%1\u201D:\n%2")
                                          .arg(QDir::toNativeSeparators(full),
-                                              QString::fromStdString(opened.error)));
+                                              QString::fromStdString(opened->error)));
         m_app.recent.Remove(full.toStdString());
         m_app.recent.Save(m_app.store);
         emit recentFilesChanged();
@@ -89,8 +82,37 @@ bool DocumentCommands::Open(const QString& path) {
     m_app.recent.Add(full.toStdString());
     m_app.recent.Save(m_app.store);
     emit recentFilesChanged();
-    ShowDiagnostics(opened.diagnostics);
+    ShowDiagnostics(opened->diagnostics);
     return true;
+}
+
+std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const QString& full) {
+    const QString fileName = QFileInfo(full).fileName();
+    const std::string path = full.toStdString();
+    OpenProgress progress(m_parent(), fileName, QFileInfo(full).size() > kProgressAtOnceBytes);
+    RouteDocument::Opening opening;
+    if (!progress.Run(
+            tr("Reading \u201C%1\u201D\u2026").arg(fileName),
+            [&](const ReadProgress& report) { opening = RouteDocument::ReadToOpen(path, report); }))
+        return std::nullopt;
+    const std::optional<CRsDoc>& doc = opening.read.doc;
+    if (doc && DocumentSession::HasUnusuallyManyEntries(*doc) &&
+        Prompts::Question(
+            m_parent(),
+            tr("\u201C%1\u201D holds %2 entries, far more than any enduro route (a "
+               "three-loop club route has about 150). Every change to it will be slow.\n\n"
+               "Open it anyway?")
+                .arg(fileName)
+                .arg(static_cast<qulonglong>(doc->m_entries.GetSize())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return std::nullopt;
+    const CRsSettings settings = m_app.document.Settings();
+    if (!progress.Run(tr("Calculating the route\u2026"), [&](const ReadProgress&) {
+            RouteDocument::CalculateToOpen(opening, settings);
+        }))
+        return std::nullopt;
+    progress.Finishing();
+    return m_app.document.Adopt(std::move(opening));
 }
 
 void DocumentCommands::OpenWithDialog() {
