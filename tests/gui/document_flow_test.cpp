@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +100,18 @@ private:
     QByteArray m_old;
 };
 
+// Runs work on the opening's progress dialog once its label begins with label.
+void WhenProgressSays(const QString& label, std::function<void(QProgressDialog*)> work) {
+    QTimer::singleShot(5, [label, work] {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !dialog->labelText().startsWith(label)) {
+            WhenProgressSays(label, work);
+            return;
+        }
+        work(dialog);
+    });
+}
+
 template <typename View> View* FindView() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* view = window->findChild<View*>(); view && window->isVisible())
@@ -116,6 +130,7 @@ private slots:
     void undoAndRedoFromTheKeysAndTheMenu();
     void oneStoredRowIsOneCalculationAndOneRebuildOfEachTable();
     void aVeryLargeFileAsksBeforeItReplacesTheRoute();
+    void cancellingTheOpeningOfAHugeFileKeepsEverything();
     void theHandOverReachesOnlyItsOwnUserAndSession();
     void aPlantedSocketOrFolderIsNeverTalkedTo();
 };
@@ -308,6 +323,55 @@ void DocumentFlowTest::aVeryLargeFileAsksBeforeItReplacesTheRoute() {
     GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(document.Session().GetDisplayTitle(), std::string("huge.rs"));
     QCOMPARE(gui.Grid()->model()->rowCount(), 20003);
+}
+
+void DocumentFlowTest::cancellingTheOpeningOfAHugeFileKeepsEverything() {
+    GuiFixture gui;
+    const QString mine = Copy(gui, "practice_loop.rs");
+    QVERIFY(gui.Start(mine));
+    gui.TypeInCell(0, kGridValue, QStringLiteral("25"), Qt::Key_Return);
+    const RouteDocument& document = gui.App().Context().document;
+    QVERIFY(document.Session().IsModified());
+    const std::string before = document.SaveBytes();
+    const std::vector<std::string> recent = gui.App().Context().recent.Paths();
+    // A million entries, 8 MB: reading and calculating it take a while.
+    const QString huge = gui.Path(QStringLiteral("huge.rs"));
+    GuiFixture::WriteAll(huge, "speed 0 24\n" + QByteArray("known 5\n").repeated(1'000'000));
+
+    const auto expectNothingChanged = [&] {
+        QCOMPARE(document.SaveBytes(), before);
+        QCOMPARE(document.Session().PathName(), QFileInfo(mine).absoluteFilePath().toStdString());
+        QVERIFY(document.Session().IsModified());
+        QVERIFY(document.CanUndo());
+        QCOMPARE(gui.App().Context().recent.Paths(), recent);
+        QCOMPARE(gui.Grid()->model()->rowCount(), 9);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    };
+    // Escape while the file is read: not even the size question comes.
+    Prompts::Shown().clear();
+    Prompts::SetNextAnswer(QMessageBox::No); // keep the edit unsaved
+    Prompts::SetNextFileName(huge);
+    WhenProgressSays(QStringLiteral("Reading"),
+                     [](QProgressDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY2(Prompts::Shown().filter(QStringLiteral("entries")).isEmpty(),
+             qPrintable(Prompts::Shown().join(QLatin1Char('|'))));
+    expectNothingChanged();
+
+    // A click on Cancel while the route is calculated, after agreeing to
+    // open it: the calculation is dropped.
+    Prompts::SetNextAnswer(QMessageBox::No);
+    Prompts::SetNextFileName(huge);
+    Prompts::SetNextAnswer(QMessageBox::Yes);
+    WhenProgressSays(QStringLiteral("Calculating"), [](QProgressDialog* dialog) {
+        auto* cancel = dialog->findChild<QAbstractButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Prompts::Shown().filter(QStringLiteral("1000001 entries")).size(), 1);
+    QVERIFY(Prompts::NothingQueued());
+    expectNothingChanged();
 }
 
 void DocumentFlowTest::theHandOverReachesOnlyItsOwnUserAndSession() {
