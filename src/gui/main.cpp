@@ -2,6 +2,7 @@
 #include "gui/app/single_instance.h"
 #include "gui/main_frame/about_dialog.h"
 #include "gui/printing/batch_pdf.h"
+#include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
 
@@ -102,7 +103,8 @@ int Run(int argc, char* argv[]) {
         QStringLiteral("size"));
     parser.addOption(printPdf);
     parser.addOption(pageSize);
-    parser.process(application);
+    // The arguments as given: a file name's bytes that are not UTF-8 are kept.
+    parser.process(vr::ArgumentsOf(argc, argv));
     const QStringList args = parser.positionalArguments();
     if (parser.isSet(printPdf)) {
         if (args.size() != 2) {
@@ -128,7 +130,7 @@ int Run(int argc, char* argv[]) {
     vr::QtSettingsStore store;
     vr::CRsApp app(store);
     if (!app.Start(path)) {
-        std::fprintf(stderr, "vavorazer: cannot open '%s'\n", qPrintable(args.front()));
+        std::fprintf(stderr, "vavorazer: cannot open '%s'\n", vr::PathBytes(args.front()).c_str());
         return 1;
     }
     app.ListenForOtherStarts(instanceName);

@@ -8,7 +8,9 @@
 #include "gui/main_frame/main_frame.h"
 #include "gui/roll_chart/rc_view.h"
 #include "gui/route_sheet/rs_view.h"
+#include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
+#include "settings/recent_files.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -16,12 +18,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
@@ -98,6 +103,18 @@ private:
     QByteArray m_old;
 };
 
+// Runs work on the opening's progress dialog once its label begins with label.
+void WhenProgressSays(const QString& label, std::function<void(QProgressDialog*)> work) {
+    QTimer::singleShot(5, [label, work] {
+        auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || !dialog->labelText().startsWith(label)) {
+            WhenProgressSays(label, work);
+            return;
+        }
+        work(dialog);
+    });
+}
+
 template <typename View> View* FindView() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (auto* view = window->findChild<View*>(); view && window->isVisible())
@@ -116,6 +133,8 @@ private slots:
     void undoAndRedoFromTheKeysAndTheMenu();
     void oneStoredRowIsOneCalculationAndOneRebuildOfEachTable();
     void aVeryLargeFileAsksBeforeItReplacesTheRoute();
+    void cancellingTheOpeningOfAHugeFileKeepsEverything();
+    void aLatin1FileNameIsOpenedSavedRememberedAndHandedOver();
     void theHandOverReachesOnlyItsOwnUserAndSession();
     void aPlantedSocketOrFolderIsNeverTalkedTo();
 };
@@ -308,6 +327,111 @@ void DocumentFlowTest::aVeryLargeFileAsksBeforeItReplacesTheRoute() {
     GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(document.Session().GetDisplayTitle(), std::string("huge.rs"));
     QCOMPARE(gui.Grid()->model()->rowCount(), 20003);
+}
+
+void DocumentFlowTest::cancellingTheOpeningOfAHugeFileKeepsEverything() {
+    GuiFixture gui;
+    const QString mine = Copy(gui, "practice_loop.rs");
+    QVERIFY(gui.Start(mine));
+    gui.TypeInCell(0, kGridValue, QStringLiteral("25"), Qt::Key_Return);
+    const RouteDocument& document = gui.App().Context().document;
+    QVERIFY(document.Session().IsModified());
+    const std::string before = document.SaveBytes();
+    const std::vector<std::string> recent = gui.App().Context().recent.Paths();
+    // A million entries, 8 MB: reading and calculating it take a while.
+    const QString huge = gui.Path(QStringLiteral("huge.rs"));
+    GuiFixture::WriteAll(huge, "speed 0 24\n" + QByteArray("known 5\n").repeated(1'000'000));
+
+    const auto expectNothingChanged = [&] {
+        QCOMPARE(document.SaveBytes(), before);
+        QCOMPARE(document.Session().PathName(), QFileInfo(mine).absoluteFilePath().toStdString());
+        QVERIFY(document.Session().IsModified());
+        QVERIFY(document.CanUndo());
+        QCOMPARE(gui.App().Context().recent.Paths(), recent);
+        QCOMPARE(gui.Grid()->model()->rowCount(), 9);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    };
+    // Escape while the file is read: not even the size question comes.
+    Prompts::Shown().clear();
+    Prompts::SetNextAnswer(QMessageBox::No); // keep the edit unsaved
+    Prompts::SetNextFileName(huge);
+    WhenProgressSays(QStringLiteral("Reading"),
+                     [](QProgressDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY2(Prompts::Shown().filter(QStringLiteral("entries")).isEmpty(),
+             qPrintable(Prompts::Shown().join(QLatin1Char('|'))));
+    expectNothingChanged();
+
+    // A click on Cancel while the route is calculated, after agreeing to
+    // open it: the calculation is dropped.
+    Prompts::SetNextAnswer(QMessageBox::No);
+    Prompts::SetNextFileName(huge);
+    Prompts::SetNextAnswer(QMessageBox::Yes);
+    WhenProgressSays(QStringLiteral("Calculating"), [](QProgressDialog* dialog) {
+        auto* cancel = dialog->findChild<QAbstractButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(Prompts::Shown().filter(QStringLiteral("1000001 entries")).size(), 1);
+    QVERIFY(Prompts::NothingQueued());
+    expectNothingChanged();
+}
+
+void DocumentFlowTest::aLatin1FileNameIsOpenedSavedRememberedAndHandedOver() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Copy(gui, "practice_loop.rs")));
+    const std::string folder = PathBytes(gui.Path(QString())) + '/';
+    const std::string cafe = folder + "caf\xE9.rs"; // Latin-1, not UTF-8
+    {
+        std::ofstream file(cafe, std::ios::binary);
+        if (!(file << "title Latin\nspeed 0 24\nknown 5\n" << std::flush))
+            QSKIP("this file system refuses a name that is not UTF-8");
+    }
+    // The command line hands the name over as it came.
+    char program[] = "vavorazer";
+    std::string argument = cafe;
+    char* argv[] = {program, argument.data()};
+    QCOMPARE(PathBytes(ArgumentsOf(2, argv).at(1)), cafe);
+
+    // File Open: the dialog shows the name with U+FFFD, and yet the file opens.
+    const RouteDocument& document = gui.App().Context().document;
+    Prompts::Shown().clear();
+    Prompts::SetNextFileName(QFile::decodeName(QByteArray::fromStdString(cafe)));
+    GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY2(Prompts::Shown().isEmpty(), qPrintable(Prompts::Shown().join(QLatin1Char('|'))));
+    QCOMPARE(document.Session().PathName(), cafe);
+    QCOMPARE(document.Doc().m_title1, std::string("Latin"));
+    QVERIFY2(gui.Main()->windowTitle().startsWith(QStringLiteral("caf\u00E9.rs")),
+             qPrintable(gui.Main()->windowTitle()));
+
+    // Saved back under the same bytes, and no file of another name made.
+    gui.TypeInCell(1, kGridMile, QStringLiteral("6"), Qt::Key_Return);
+    GuiFixture::PressKey(Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!document.Session().IsModified());
+    std::ifstream saved(cafe, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(saved)), {});
+    QVERIFY2(text.find("known   6.00") != std::string::npos, text.c_str());
+    QVERIFY(!QFile::exists(gui.Path(QStringLiteral("caf\uFFFD.rs"))));
+
+    // Remembered among the recent files, also once read back from the store.
+    QCOMPARE(gui.App().Context().recent.Paths().front(), cafe);
+    gui.Store().Sync();
+    RecentFiles stored;
+    stored.Load(QtSettingsStore(gui.StorePath()));
+    QCOMPARE(stored.Paths().front(), cafe);
+
+    // Handed over by a second start.
+    const QString name = gui.Path(QStringLiteral("handover.socket"));
+    SingleInstance first(name);
+    QVERIFY(first.Listen());
+    QStringList received;
+    connect(&first, &SingleInstance::openRequested, this,
+            [&received](const QString& path) { received << path; });
+    SecondStart second(name, PathText(cafe));
+    QTRY_COMPARE(received.size(), 1);
+    QVERIFY(second.Join());
+    QCOMPARE(PathBytes(received.front()), cafe);
 }
 
 void DocumentFlowTest::theHandOverReachesOnlyItsOwnUserAndSession() {

@@ -1,7 +1,6 @@
 #include "editing/document_session.h"
 
 #include "io/path_text.h"
-#include "route/route_file.h"
 #include "route/rs_file.h"
 
 namespace vr {
@@ -29,15 +28,20 @@ void DocumentSession::New() {
 
 DocumentSession::OpenResult DocumentSession::Open(const std::string& path,
                                                   const AcceptSize& acceptSize) {
-    OpenResult result;
     RouteFileRead read = ReadRouteFile(PathFromUtf8(path));
-    if (!read.doc) {
-        result.error = std::move(read.error);
+    if (read.doc && HasUnusuallyManyEntries(*read.doc) && acceptSize &&
+        !acceptSize(read.doc->m_entries.GetSize())) {
+        OpenResult result;
+        result.declined = true;
         return result;
     }
-    const std::size_t entries = read.doc->m_entries.GetSize();
-    if (entries > kUnusuallyManyEntries && acceptSize && !acceptSize(entries)) {
-        result.declined = true;
+    return Take(path, std::move(read));
+}
+
+DocumentSession::OpenResult DocumentSession::Take(const std::string& path, RouteFileRead read) {
+    OpenResult result;
+    if (!read.doc) {
+        result.error = std::move(read.error);
         return result;
     }
     m_doc = std::move(*read.doc);

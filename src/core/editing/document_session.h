@@ -1,5 +1,6 @@
 #pragma once
 
+#include "route/route_file.h"
 #include "route/rs_doc.h"
 
 #include <cstddef>
@@ -42,6 +43,9 @@ public:
     // Far more entries than any enduro route has (a three-loop club route
     // has about 150): such a file is only opened when the user agrees.
     static constexpr std::size_t kUnusuallyManyEntries = 20'000;
+    static bool HasUnusuallyManyEntries(const CRsDoc& doc) {
+        return doc.m_entries.GetSize() > kUnusuallyManyEntries;
+    }
     // Asked with the number of entries read when there are more than
     // kUnusuallyManyEntries; false keeps the document as it was.
     using AcceptSize = std::function<bool(std::size_t entries)>;
@@ -58,6 +62,10 @@ public:
     // exactly as they were, so a later Save cannot write a reset route over
     // the user's file.
     OpenResult Open(const std::string& path, const AcceptSize& acceptSize = {});
+    // The second half of Open, for a file read elsewhere (on another
+    // thread, say): takes the document read from path, or gives its error
+    // and leaves everything as it was.
+    OpenResult Take(const std::string& path, RouteFileRead read);
 
     // Saving in two steps, so that the bytes reach the disk whole before the
     // document changes: first the bytes of the file, then, only when the

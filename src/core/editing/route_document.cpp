@@ -1,6 +1,9 @@
 #include "editing/route_document.h"
 
+#include "io/path_text.h"
+
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace vr {
@@ -91,7 +94,8 @@ void RouteDocument::AboutTo(const DocumentChange& change) {
             observer->DocumentAboutToChange(change);
 }
 
-void RouteDocument::Replace(const std::function<bool()>& replace) {
+void RouteDocument::Replace(const std::function<bool()>& replace,
+                            std::optional<Recalculation> calculated) {
     // The observers let go of the old rows first; a failed replace puts
     // them back as they were.
     AboutTo(DocumentChange::Of(DocumentChange::kReplaced));
@@ -106,6 +110,13 @@ void RouteDocument::Replace(const std::function<bool()>& replace) {
         change.flags |= DocumentChange::kEntries | DocumentChange::kSetup |
                         DocumentChange::kFileName | DocumentChange::kModified |
                         DocumentChange::kHistory | DocumentChange::kCurrentEntry;
+    if (replaced && calculated) {
+        m_recalc = std::move(*calculated);
+        ++m_recalcCount;
+        change.flags |= DocumentChange::kRecalculated;
+        Finish(change, false);
+        return;
+    }
     Finish(change, replaced);
 }
 
@@ -118,11 +129,59 @@ void RouteDocument::New() {
 
 DocumentSession::OpenResult RouteDocument::Open(const std::string& path,
                                                 const DocumentSession::AcceptSize& acceptSize) {
+    Opening opening = ReadToOpen(path);
+    const std::optional<CRsDoc>& doc = opening.read.doc;
+    if (doc && DocumentSession::HasUnusuallyManyEntries(*doc) && acceptSize &&
+        !acceptSize(doc->m_entries.GetSize())) {
+        DocumentSession::OpenResult result;
+        result.declined = true;
+        return result;
+    }
+    return Adopt(std::move(opening));
+}
+
+RouteDocument::Opening RouteDocument::ReadToOpen(const std::string& path,
+                                                 const ReadProgress& progress) {
+    Opening opening;
+    opening.path = path;
+    try {
+        opening.read = ReadRouteFile(PathFromUtf8(path), progress);
+    } catch (const std::bad_alloc&) {
+        opening.read = {};
+        opening.read.error = kNoMemoryToOpen;
+    }
+    return opening;
+}
+
+void RouteDocument::CalculateToOpen(Opening& opening, const CRsSettings& settings) {
+    if (!opening.read.doc)
+        return;
+    try {
+        opening.settings = settings;
+        opening.recalc = vr::Recalculate(*opening.read.doc, settings);
+    } catch (const std::bad_alloc&) {
+        opening.read = {};
+        opening.recalc.reset();
+        opening.read.error = kNoMemoryToOpen;
+    }
+}
+
+DocumentSession::OpenResult RouteDocument::Adopt(Opening opening) {
+    if (!opening.read.doc) {
+        DocumentSession::OpenResult result;
+        result.error = std::move(opening.read.error);
+        return result;
+    }
+    std::optional<Recalculation> calculated;
+    if (opening.recalc && opening.settings == m_settings)
+        calculated = std::move(opening.recalc);
     DocumentSession::OpenResult result;
-    Replace([&] {
-        result = m_session.Open(path, acceptSize);
-        return result.ok;
-    });
+    Replace(
+        [&] {
+            result = m_session.Take(opening.path, std::move(opening.read));
+            return result.ok;
+        },
+        std::move(calculated));
     return result;
 }
 

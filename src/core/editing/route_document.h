@@ -44,6 +44,24 @@ public:
     void New();
     DocumentSession::OpenResult Open(const std::string& path,
                                      const DocumentSession::AcceptSize& acceptSize = {});
+
+    // Open in steps, for a window that shows how far it got and lets the
+    // user stop: ReadToOpen and CalculateToOpen touch no document, so they
+    // may run on another thread; Adopt, on the document's own thread, then
+    // makes the result the route, as Open does. Running out of memory in
+    // either step is that file's error, and the route shown stays.
+    struct Opening {
+        std::string path;
+        RouteFileRead read;                  // stopped: the user stopped it
+        CRsSettings settings;                // the ones the calculation used
+        std::optional<Recalculation> recalc; // empty until calculated
+    };
+    static constexpr const char* kNoMemoryToOpen = "there is not enough memory to open it";
+    static Opening ReadToOpen(const std::string& path, const ReadProgress& progress = {});
+    static void CalculateToOpen(Opening& opening, const CRsSettings& settings);
+    // A failed, stopped or empty opening gives its error and changes nothing;
+    // a calculation made with other settings than the document's is made again.
+    DocumentSession::OpenResult Adopt(Opening opening);
     // A route from elsewhere (a test, a benchmark), unmodified, under the current name.
     void Load(CRsDoc doc);
     // Saving in two steps, as the session does: the bytes first, then, once
@@ -84,8 +102,10 @@ private:
     void Finish(DocumentChange change, bool recalculate);
     // Announces a change of rows or of the whole route before it is made.
     void AboutTo(const DocumentChange& change);
-    // The route was replaced by replace(); a fresh history starts.
-    void Replace(const std::function<bool()>& replace);
+    // The route was replaced by replace(); a fresh history starts. A
+    // calculation made beforehand for the new route is taken as it is.
+    void Replace(const std::function<bool()>& replace,
+                 std::optional<Recalculation> calculated = std::nullopt);
     bool Step(bool undo);
 
     DocumentSession m_session;

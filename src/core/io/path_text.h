@@ -14,4 +14,13 @@ namespace vr {
 std::filesystem::path PathFromUtf8(std::string_view text);
 std::string Utf8FromPath(const std::filesystem::path& path);
 
+// A POSIX file name is bytes, not always UTF-8 (an old disk's "caf\xE9.rs"
+// in Latin-1): as UTF-16 text for a window, valid UTF-8 is decoded and each
+// other byte becomes one of the lone code units U+DC80 to U+DCFF, which no
+// decoded text holds, so that NameBytesFromText gives the very bytes back.
+std::u16string TextFromNameBytes(std::string_view bytes);
+std::string NameBytesFromText(std::u16string_view text);
+// The text for the eye: each byte kept that way shown as its Latin-1 letter.
+std::u16string ShownNameText(std::u16string_view text);
+
 } // namespace vr

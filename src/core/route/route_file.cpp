@@ -7,7 +7,7 @@
 
 namespace vr {
 
-RouteFileRead ReadRouteFile(const std::filesystem::path& path) {
+RouteFileRead ReadRouteFile(const std::filesystem::path& path, const ReadProgress& progress) {
     RouteFileRead result;
     std::error_code code;
     const std::filesystem::file_status status = std::filesystem::status(path, code);
@@ -35,7 +35,11 @@ RouteFileRead ReadRouteFile(const std::filesystem::path& path) {
         result.error = errno != 0 ? std::strerror(errno) : "the file cannot be opened";
         return result;
     }
-    RsLoadResult loaded = CRsDoc::Load(file, kMaxRouteFileBytes);
+    RsLoadResult loaded = CRsDoc::Load(file, kMaxRouteFileBytes, progress);
+    if (loaded.stopped) {
+        result.stopped = true;
+        return result;
+    }
     if (!loaded.doc) {
         result.error =
             loaded.tooLarge ? "the file is too large for a route sheet" : "the file cannot be read";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "route/rs_doc.h"
+#include "route/rs_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -23,9 +24,12 @@ struct RouteFileRead {
     std::vector<std::string> diagnostics;
     // Why the file could not be read, when doc is empty.
     std::string error;
+    // The progress callback stopped the reading: no document, no error.
+    bool stopped = false;
 };
 
-// Reads a route sheet file into a fresh document.
-RouteFileRead ReadRouteFile(const std::filesystem::path& path);
+// Reads a route sheet file into a fresh document, telling progress how far
+// it got; progress may stop it.
+RouteFileRead ReadRouteFile(const std::filesystem::path& path, const ReadProgress& progress = {});
 
 } // namespace vr

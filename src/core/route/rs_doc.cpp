@@ -22,7 +22,8 @@ void CRsDoc::DeleteContents() {
     m_timeline.RemoveAll();
 }
 
-RsLoadResult CRsDoc::Load(std::istream& in, std::size_t maxBytes) {
+RsLoadResult CRsDoc::Load(std::istream& in, std::size_t maxBytes,
+                          const std::function<bool(std::size_t, std::size_t)>& progress) {
     RsLoadResult result;
     std::string bytes;
     char chunk[1 << 14];
@@ -41,7 +42,11 @@ RsLoadResult CRsDoc::Load(std::istream& in, std::size_t maxBytes) {
     CRsDoc doc;
     doc.ResetContents();
     doc.DeleteContents();
-    RsReadResult read = ReadRouteSheet(bytes, doc);
+    RsReadResult read = ReadRouteSheet(bytes, doc, progress);
+    if (read.stopped) {
+        result.stopped = true;
+        return result;
+    }
     result.badLine = read.badLine;
     result.diagnostics = std::move(read.diagnostics);
     result.doc = std::move(doc);

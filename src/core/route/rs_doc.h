@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -35,7 +36,10 @@ public:
     // document only when the result holds one, so a failed read leaves it untouched.
     // A stream longer than maxBytes gives no document (tooLarge), so that a
     // device without end, such as /dev/zero, cannot exhaust the memory.
-    static RsLoadResult Load(std::istream& in, std::size_t maxBytes = SIZE_MAX);
+    // progress is told how far the reading got and may stop it (see
+    // ReadProgress in route/rs_file.h); stopped, there is no document.
+    static RsLoadResult Load(std::istream& in, std::size_t maxBytes = SIZE_MAX,
+                             const std::function<bool(std::size_t, std::size_t)>& progress = {});
 
     struct StoreResult {
         bool ok = false;
@@ -55,6 +59,8 @@ struct RsLoadResult {
     bool badLine = false;
     // The stream held more than the limit; nothing was read.
     bool tooLarge = false;
+    // The progress callback stopped the reading; nothing was kept.
+    bool stopped = false;
     // Messages for the user, in the order they arose.
     std::vector<std::string> diagnostics;
 };

@@ -38,6 +38,8 @@ public:
         return true;
     }
 
+    std::size_t Position() const { return m_pos; }
+
 private:
     std::string_view m_bytes;
     std::size_t m_pos = 0;
@@ -164,7 +166,7 @@ std::string FileErrorLineMessage(int line, std::string_view text) {
     return Format("Route sheet file error\nline %d '", line) + QuotedLine(text) + "'";
 }
 
-RsReadResult ReadRouteSheet(std::string_view bytes, CRsDoc& doc) {
+RsReadResult ReadRouteSheet(std::string_view bytes, CRsDoc& doc, const ReadProgress& progress) {
     RsReadResult result;
     if (bytes.empty())
         return result;
@@ -177,8 +179,15 @@ RsReadResult ReadRouteSheet(std::string_view bytes, CRsDoc& doc) {
     LineReader reader(bytes);
     std::string raw;
     int lineNumber = 0;
+    // Often enough for a smooth bar, seldom enough to cost nothing.
+    constexpr int kLinesBetweenReports = 16'384;
     while (reader.Next(raw)) {
         ++lineNumber;
+        if (progress && lineNumber % kLinesBetweenReports == 0 &&
+            !progress(reader.Position(), bytes.size())) {
+            result.stopped = true;
+            return result;
+        }
         const std::string_view line = Trim(raw);
         if (line.empty() || line.front() == '#')
             continue;
@@ -187,6 +196,10 @@ RsReadResult ReadRouteSheet(std::string_view bytes, CRsDoc& doc) {
             result.diagnostics.push_back(FileErrorLineMessage(lineNumber, line));
             break;
         }
+    }
+    if (progress && !progress(bytes.size(), bytes.size())) {
+        result.stopped = true;
+        return result;
     }
     for (std::string& message : CleanUpEntries(doc.m_entries))
         result.diagnostics.push_back(std::move(message));

@@ -3,6 +3,8 @@
 #include "route/mile_text.h"
 #include "route/rs_doc.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,13 +14,20 @@ namespace vr {
 
 struct RsReadResult {
     bool badLine = false;
+    // The progress callback asked to stop: the document is half read.
+    bool stopped = false;
     std::vector<std::string> diagnostics;
 };
+
+// Told now and then how many of the file's bytes have been read, out of
+// how many; returning false stops the reading. Reading a file at the size
+// limit takes long enough that a window wants to show it.
+using ReadProgress = std::function<bool(std::size_t done, std::size_t total)>;
 
 // Sets the document's titles, key time and entries from the file's bytes,
 // stopping at the first bad line, then tidies the entries. Zero bytes read
 // nothing and tidy nothing.
-RsReadResult ReadRouteSheet(std::string_view bytes, CRsDoc& doc);
+RsReadResult ReadRouteSheet(std::string_view bytes, CRsDoc& doc, const ReadProgress& progress = {});
 
 // The file as the program writes it, "\n" line ends.
 std::string WriteRouteSheet(const CRsDoc& doc);

@@ -1,13 +1,18 @@
 #include "gui/app/document_commands.h"
 
 #include "gui/app/app_context.h"
+#include "gui/app/open_progress.h"
 #include "gui/shell/atomic_file.h"
 #include "gui/shell/latin1.h"
+#include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
 #include "settings/settings_table.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
 
 namespace vr {
 
@@ -35,7 +40,7 @@ bool DocumentCommands::SaveModified() {
         return false;
     if (!m_app.document.Session().IsModified())
         return true;
-    const QString name = QString::fromStdString(m_app.document.Session().GetDisplayTitle());
+    const QString name = ShownPath(PathText(m_app.document.Session().GetDisplayTitle()));
     const auto answer = Prompts::Question(m_parent(), tr("Save changes to %1?").arg(name),
                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                           QMessageBox::Yes);
@@ -64,33 +69,56 @@ bool DocumentCommands::Open(const QString& path) {
     if (!SaveModified())
         return false;
     const QString full = QFileInfo(path).absoluteFilePath();
-    const auto acceptSize = [this, &full](std::size_t entries) {
-        return Prompts::Question(
-                   m_parent(),
-                   tr("\u201C%1\u201D holds %2 entries, far more than any enduro route (a "
-                      "three-loop club route has about 150). Every change to it will be slow.\n\n"
-                      "Open it anyway?")
-                       .arg(QFileInfo(full).fileName())
-                       .arg(static_cast<qulonglong>(entries)),
-                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-    };
-    const DocumentSession::OpenResult opened = m_app.document.Open(full.toStdString(), acceptSize);
-    if (opened.declined)
-        return false; // the route shown stays, and so does the recent-file list
-    if (!opened.ok) {
+    m_busy = true;
+    const std::optional<DocumentSession::OpenResult> opened = ReadAndAdopt(full);
+    m_busy = false;
+    if (!opened)
+        return false; // cancelled or declined: the route shown and the recent files stay
+    if (!opened->ok) {
         Prompts::Warning(m_parent(), tr("Cannot open \u201C%1\u201D:\n%2")
-                                         .arg(QDir::toNativeSeparators(full),
-                                              QString::fromStdString(opened.error)));
-        m_app.recent.Remove(full.toStdString());
+                                         .arg(ShownPath(QDir::toNativeSeparators(full)),
+                                              QString::fromStdString(opened->error)));
+        m_app.recent.Remove(PathBytes(full));
         m_app.recent.Save(m_app.store);
         emit recentFilesChanged();
         return false;
     }
-    m_app.recent.Add(full.toStdString());
+    m_app.recent.Add(PathBytes(full));
     m_app.recent.Save(m_app.store);
     emit recentFilesChanged();
-    ShowDiagnostics(opened.diagnostics);
+    ShowDiagnostics(opened->diagnostics);
     return true;
+}
+
+std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const QString& full) {
+    const QString fileName = ShownPath(QFileInfo(full).fileName());
+    const std::string path = PathBytes(full);
+    std::error_code code;
+    const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(full), code);
+    OpenProgress progress(m_parent(), fileName, !code && size > kProgressAtOnceBytes);
+    RouteDocument::Opening opening;
+    if (!progress.Run(
+            tr("Reading \u201C%1\u201D\u2026").arg(fileName),
+            [&](const ReadProgress& report) { opening = RouteDocument::ReadToOpen(path, report); }))
+        return std::nullopt;
+    const std::optional<CRsDoc>& doc = opening.read.doc;
+    if (doc && DocumentSession::HasUnusuallyManyEntries(*doc) &&
+        Prompts::Question(
+            m_parent(),
+            tr("\u201C%1\u201D holds %2 entries, far more than any enduro route (a "
+               "three-loop club route has about 150). Every change to it will be slow.\n\n"
+               "Open it anyway?")
+                .arg(fileName)
+                .arg(static_cast<qulonglong>(doc->m_entries.GetSize())),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return std::nullopt;
+    const CRsSettings settings = m_app.document.Settings();
+    if (!progress.Run(tr("Calculating the route\u2026"), [&](const ReadProgress&) {
+            RouteDocument::CalculateToOpen(opening, settings);
+        }))
+        return std::nullopt;
+    progress.Finishing();
+    return m_app.document.Adopt(std::move(opening));
 }
 
 void DocumentCommands::OpenWithDialog() {
@@ -105,8 +133,9 @@ void DocumentCommands::OpenWithDialog() {
             start = samples.path();
     }
     const QString path = Prompts::OpenFileName(m_parent(), tr("Open"), start, FileFilter());
+    // The dialog shows a name that is not UTF-8 with U+FFFD in it.
     if (!path.isEmpty())
-        Open(path);
+        Open(FindShownFile(path));
 }
 
 bool DocumentCommands::Save() {
@@ -114,7 +143,7 @@ bool DocumentCommands::Save() {
         return false;
     if (!m_app.document.Session().HasFile())
         return SaveAs();
-    const QString path = QString::fromStdString(m_app.document.Session().PathName());
+    const QString path = PathText(m_app.document.Session().PathName());
     if (m_app.document.Session().ReadOnlyUpToBadLine()) {
         const auto answer = Prompts::Question(
             m_parent(),
@@ -122,7 +151,7 @@ bool DocumentCommands::Save() {
                "are not in the route shown.\n\nSaving replaces the whole file with the route "
                "shown, and those lines are lost. Save anyway?\n\n(Choose No and use Save As to "
                "keep the file as it is.)")
-                .arg(QString::fromStdString(m_app.document.Session().GetDisplayTitle())),
+                .arg(ShownPath(PathText(m_app.document.Session().GetDisplayTitle()))),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
@@ -135,7 +164,7 @@ bool DocumentCommands::SaveAs() {
         return false;
     QString start;
     if (m_app.document.Session().HasFile())
-        start = QString::fromStdString(m_app.document.Session().PathName());
+        start = PathText(m_app.document.Session().PathName());
     else
         start = QDir::current().filePath(QStringLiteral("Rs.rs"));
     QString path = Prompts::SaveFileName(m_parent(), tr("Save As"), start, FileFilter());
@@ -153,12 +182,12 @@ bool DocumentCommands::WriteTo(const QString& path) {
     if (!written) {
         Prompts::Warning(m_parent(), tr("Cannot save \u201C%1\u201D:\n%2\n\nThe file was not "
                                         "changed, and the route is still here to save elsewhere.")
-                                         .arg(QDir::toNativeSeparators(path), reason));
+                                         .arg(ShownPath(QDir::toNativeSeparators(path)), reason));
         return false;
     }
     const QString full = QFileInfo(path).absoluteFilePath();
-    const std::vector<std::string> messages = m_app.document.Saved(full.toStdString());
-    m_app.recent.Add(full.toStdString());
+    const std::vector<std::string> messages = m_app.document.Saved(PathBytes(full));
+    m_app.recent.Add(PathBytes(full));
     m_app.recent.Save(m_app.store);
     emit recentFilesChanged();
     ShowDiagnostics(messages);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "editing/document_session.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -33,7 +36,12 @@ public:
     bool SaveModified();
     void New();
     // Opens a file after the save prompt; false when it was not opened.
+    // A large file is read and calculated with a progress dialog whose
+    // Cancel leaves everything as it was.
     bool Open(const QString& path);
+    // True while a file is being opened (the window's thread waits in the
+    // progress dialog, and timers still run).
+    bool Busy() const { return m_busy; }
     // File Open: the open dialog (in "samples" the first time ever).
     void OpenWithDialog();
     bool Save();
@@ -49,6 +57,12 @@ signals:
     void recentFilesChanged();
 
 private:
+    // A file this large shows its progress dialog at once.
+    static constexpr qint64 kProgressAtOnceBytes = 1 << 20;
+
+    // Reads, asks about a very large file, calculates and takes the route
+    // in; nothing when the user cancelled or declined.
+    std::optional<DocumentSession::OpenResult> ReadAndAdopt(const QString& full);
     bool WriteTo(const QString& path);
     void ShowDiagnostics(const std::vector<std::string>& diagnostics);
 
@@ -56,6 +70,7 @@ private:
     std::function<QWidget*()> m_parent;
     std::function<bool()> m_commitEdits;
     std::function<bool()> m_dropEdits;
+    bool m_busy = false;
 };
 
 } // namespace vr

@@ -74,7 +74,7 @@ void CRsApp::OpenFromShell(const QString& path) {
 void CRsApp::OpenPending() {
     if (m_pendingOpens.isEmpty() || !m_mainFrame || m_opening)
         return;
-    if (UserIsBusy()) {
+    if (UserIsBusy() || m_commands->Busy()) {
         // Opened now, the file would replace the route under an open dialog,
         // which would then write into the wrong route.
         QTimer::singleShot(kRetryMs, this, &CRsApp::OpenPending);

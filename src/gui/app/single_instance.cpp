@@ -1,5 +1,7 @@
 #include "gui/app/single_instance.h"
 
+#include "gui/shell/path_name.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -118,7 +120,8 @@ bool SingleInstance::HandOver(const QString& name, const QString& path, int time
     socket.connectToServer(name);
     if (!socket.waitForConnected(timeoutMs) || !PeerIsSameUser(socket))
         return false;
-    socket.write(path.toUtf8() + '\n');
+    // The name's own bytes: a Latin-1 name survives the hand-over.
+    socket.write(QByteArray::fromStdString(PathBytes(path)) + '\n');
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
     // The running program answers once it has the path.
@@ -163,7 +166,7 @@ void SingleInstance::ReadFrom(QLocalSocket* socket) {
             socket->abort();
         return;
     }
-    const QString path = QString::fromUtf8(socket->readLine(kMaxLine)).trimmed();
+    const QString path = PathText(socket->readLine(kMaxLine).trimmed().toStdString());
     socket->write("ok\n");
     socket->flush();
     // The program opens it from its event loop, never inside this handler:

@@ -10,6 +10,7 @@
 #include "gui/route_sheet/rs_frame.h"
 #include "gui/shell/icons.h"
 #include "gui/shell/latin1.h"
+#include "gui/shell/path_name.h"
 #include "gui/shell/placement_io.h"
 #include "layout/frame_place.h"
 #include "layout/placement.h"
@@ -265,11 +266,11 @@ void CMainFrame::RebuildRecentFiles() {
         QAction* action = m_recentActions[i];
         const auto index = static_cast<std::size_t>(i);
         if (index < paths.size()) {
-            const QString path = QString::fromStdString(paths[index]);
-            const QString shown = QString::fromStdString(RecentFiles::MenuText(paths[index]));
+            const QString path = PathText(paths[index]);
+            const QString shown = ShownPath(PathText(RecentFiles::MenuText(paths[index])));
             action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
             action->setData(path);
-            action->setStatusTip(QDir::toNativeSeparators(path));
+            action->setStatusTip(ShownPath(QDir::toNativeSeparators(path)));
             action->setVisible(true);
         } else {
             action->setVisible(false);
@@ -279,7 +280,7 @@ void CMainFrame::RebuildRecentFiles() {
 }
 
 void CMainFrame::Retitle() {
-    const QString title = QString::fromStdString(m_app.document.Session().GetDisplayTitle());
+    const QString title = ShownPath(PathText(m_app.document.Session().GetDisplayTitle()));
     setWindowTitle(title + QStringLiteral("[*] - Route Sheet Data Entry"));
     setWindowModified(m_app.document.Session().IsModified());
 }

@@ -1,4 +1,5 @@
 #include "gui/route_sheet/rs_frame.h"
+#include "gui/shell/path_name.h"
 
 #include "gui/app/app_context.h"
 #include "gui/printing/route_sheet_print.h"
@@ -36,7 +37,7 @@ CRsFrame::CRsFrame(AppContext& app, DocumentCommands& commands, QWidget* owner)
 }
 
 void CRsFrame::Retitle() {
-    setWindowTitle(QString::fromStdString(m_app.document.Session().GetDisplayTitle()) +
+    setWindowTitle(ShownPath(PathText(m_app.document.Session().GetDisplayTitle())) +
                    QStringLiteral(" - Route Sheet"));
 }
 

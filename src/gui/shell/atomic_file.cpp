@@ -1,5 +1,6 @@
 #include "gui/shell/atomic_file.h"
 
+#include "gui/shell/path_name.h"
 #include "io/atomic_file.h"
 #include "io/path_text.h"
 
@@ -8,11 +9,7 @@
 namespace vr {
 
 std::filesystem::path FileSystemPath(const QString& path) {
-#ifdef _WIN32
-    return PathFromUtf8(path.toStdString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
+    return PathFromUtf8(PathBytes(path));
 }
 
 QString WriteFileAtomically(const QString& path, const std::string& bytes) {

@@ -108,7 +108,15 @@ QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QSt
     QString name;
     if (TakeFileName(name))
         return name;
-    return QFileDialog::getOpenFileName(parent, caption, start, filter);
+    // Qt's own dialog shows a name that is not UTF-8 with U+FFFD in it, and
+    // would refuse it as missing when chosen: the caller finds the file
+    // (FindShownFile), and a name that names nothing is refused by Open.
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
 }
 
 QString Prompts::SaveFileName(QWidget* parent, const QString& caption, const QString& start,

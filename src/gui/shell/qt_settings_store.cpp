@@ -39,6 +39,19 @@ QtSettingsStore::QtSettingsStore() {
 
 QtSettingsStore::QtSettingsStore(const QString& iniPath) : m_settings(OpenIni(iniPath)) {}
 
+namespace {
+
+// Text as it is stored: bytes that are not UTF-8 (a Latin-1 file name among
+// the recent files) as bytes, which the store keeps as they are.
+QVariant StoredText(const std::string& bytes) {
+    const QString text = QString::fromStdString(bytes);
+    if (text.toStdString() == bytes)
+        return text;
+    return QByteArray::fromStdString(bytes);
+}
+
+} // namespace
+
 QString QtSettingsStore::Key(const std::string& name) {
     const QString key = QString::fromStdString(name);
     return key.contains(QLatin1Char('/')) ? key : QStringLiteral("Settings/") + key;
@@ -57,6 +70,8 @@ std::optional<SettingValue> QtSettingsStore::Read(const std::string& name) const
         return SettingValue{static_cast<std::int32_t>(value.toLongLong())};
     if (value.typeId() == QMetaType::QString)
         return SettingValue{value.toString().toStdString()};
+    if (value.typeId() == QMetaType::QByteArray)
+        return SettingValue{value.toByteArray().toStdString()};
     return std::nullopt;
 }
 
@@ -66,7 +81,7 @@ void QtSettingsStore::Write(const std::string& name, const SettingValue& value) 
     if (const auto* integer = std::get_if<std::int32_t>(&value))
         m_settings->setValue(Key(name), *integer);
     else
-        m_settings->setValue(Key(name), QString::fromStdString(std::get<std::string>(value)));
+        m_settings->setValue(Key(name), StoredText(std::get<std::string>(value)));
 }
 
 void QtSettingsStore::Sync() {

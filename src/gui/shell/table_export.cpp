@@ -2,6 +2,7 @@
 
 #include "editing/document_session.h"
 #include "gui/shell/atomic_file.h"
+#include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
 #include "table/export_text.h"
 
@@ -10,9 +11,8 @@
 namespace vr {
 
 QString ExportText(QWidget* parent, const DocumentSession& session, const TextExport& exportText) {
-    const QString proposal =
-        QString::fromStdString(ExportFileName(session.PathName(), exportText.nameSuffix)) +
-        QStringLiteral(".txt");
+    const QString proposal = PathText(ExportFileName(session.PathName(), exportText.nameSuffix)) +
+                             QStringLiteral(".txt");
     QString path = Prompts::SaveFileName(parent, exportText.dialogTitle, proposal,
                                          QStringLiteral("text file (*.txt);;all files (*.*)"));
     if (path.isEmpty())
@@ -21,8 +21,8 @@ QString ExportText(QWidget* parent, const DocumentSession& session, const TextEx
         path += QStringLiteral(".txt");
     const QString reason = WriteFileAtomically(path, exportText.text);
     if (!reason.isEmpty()) {
-        Prompts::Warning(parent, QString::fromStdString(
-                                     FileErrorMessage(reason.toStdString(), path.toStdString())));
+        Prompts::Warning(parent, QString::fromStdString(FileErrorMessage(
+                                     reason.toStdString(), PathBytes(ShownPath(path)))));
         return {};
     }
     return path;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,84 @@ TEST_F(RouteDocumentTest, AVeryLargeFileIsOpenedOnlyWhenTheUserAgrees) {
                               return false;
                           })
                     .ok);
+    std::remove(path.c_str());
+}
+
+// Opening in steps, as the window does with its progress dialog: nothing
+// touches the route shown until Adopt, and a stopped reading, a failed one
+// and one that ran out of memory leave it, its history and its observers alone.
+TEST_F(RouteDocumentTest, AnOpeningInStepsChangesTheRouteOnlyWhenAdopted) {
+    const std::string path = ::testing::TempDir() + "/opening_in_steps.rs";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "title Steps\nspeed 0 24\n";
+        for (int i = 0; i < 50'000; ++i)
+            file << "known " << (i % 900) << "\n";
+    }
+    Type(0, kGridValue, "25");
+    ASSERT_TRUE(grid.StoreRow());
+    recorder.changes.clear();
+    recorder.announced = 0;
+    const std::string before = document.SaveBytes();
+    const std::uint64_t generation = document.Generation();
+    const auto untouched = [&](const char* what) {
+        EXPECT_EQ(document.SaveBytes(), before) << what;
+        EXPECT_TRUE(Modified()) << what;
+        EXPECT_TRUE(document.CanUndo()) << what;
+        EXPECT_EQ(document.Generation(), generation) << what;
+        EXPECT_TRUE(recorder.changes.empty()) << what;
+        EXPECT_EQ(recorder.announced, 0) << what;
+    };
+
+    struct Case {
+        const char* what;
+        std::string path;
+        ReadProgress progress;
+        std::string error;
+    };
+    const Case failures[] = {
+        {"stopped", path, [](std::size_t, std::size_t) { return false; }, ""},
+        {"out of memory", path, [](std::size_t, std::size_t) -> bool { throw std::bad_alloc(); },
+         RouteDocument::kNoMemoryToOpen},
+        {"missing", "/no/such/folder/route.rs", {}, "No such file or directory"},
+    };
+    for (const Case& failure : failures) {
+        RouteDocument::Opening opening = RouteDocument::ReadToOpen(failure.path, failure.progress);
+        EXPECT_FALSE(opening.read.doc) << failure.what;
+        EXPECT_EQ(opening.read.stopped, failure.error.empty()) << failure.what;
+        EXPECT_EQ(opening.read.error, failure.error) << failure.what;
+        RouteDocument::CalculateToOpen(opening, document.Settings());
+        const DocumentSession::OpenResult result = document.Adopt(std::move(opening));
+        EXPECT_FALSE(result.ok) << failure.what;
+        untouched(failure.what);
+    }
+
+    // Read and calculated, but not adopted (the user cancelled during the
+    // calculation): still nothing changed.
+    RouteDocument::Opening opening = RouteDocument::ReadToOpen(path);
+    ASSERT_TRUE(opening.read.doc);
+    RouteDocument::CalculateToOpen(opening, document.Settings());
+    ASSERT_TRUE(opening.recalc);
+    untouched("calculated");
+
+    // Adopted: one announcement, one change, the calculation made beforehand.
+    const std::uint64_t calculations = document.RecalculationCount();
+    ASSERT_TRUE(document.Adopt(std::move(opening)).ok);
+    EXPECT_EQ(document.Doc().m_title1, "Steps");
+    EXPECT_EQ(document.Doc().m_entries.GetSize(), 50'001u);
+    EXPECT_EQ(document.Session().PathName(), path);
+    EXPECT_FALSE(Modified());
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_EQ(recorder.announced, 1);
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    EXPECT_TRUE(recorder.changes[0].Has(DocumentChange::kReplaced));
+    EXPECT_TRUE(recorder.changes[0].Has(DocumentChange::kRecalculated));
+    EXPECT_EQ(document.RecalculationCount(), calculations + 1);
+    // The same as opening it in one go.
+    RouteDocument whole;
+    ASSERT_TRUE(whole.Open(path).ok);
+    EXPECT_EQ(document.Doc(), whole.Doc());
+    EXPECT_EQ(document.LastRecalculation().messages, whole.LastRecalculation().messages);
     std::remove(path.c_str());
 }
 

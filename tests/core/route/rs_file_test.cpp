@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace vr {
 namespace {
 
@@ -269,6 +272,36 @@ TEST(RouteSheetFile, CleanUpRenumbersLoopsFromResetZeroEntries) {
     entries.Add(known);
     EXPECT_TRUE(CleanUpEntries(entries).empty());
     EXPECT_EQ(entries[1].loop, 1);
+}
+
+TEST(RouteSheetFile, ProgressGrowsToTheWholeFileAndCanStopTheReading) {
+    std::string text = "speed 0 24\n";
+    for (int i = 0; i < 40'000; ++i)
+        text += "known 5\n";
+    std::vector<std::size_t> reports;
+    CRsDoc doc;
+    const RsReadResult read = ReadRouteSheet(text, doc, [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, text.size());
+        reports.push_back(done);
+        return true;
+    });
+    EXPECT_FALSE(read.stopped);
+    EXPECT_EQ(doc.m_entries.GetSize(), 40'001u);
+    ASSERT_GE(reports.size(), 3u) << "a report every few thousand lines, and one at the end";
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_LT(reports.front(), text.size());
+    EXPECT_EQ(reports.back(), text.size());
+
+    // Stopped at the first report, or at the last one before the tidy-up.
+    for (const std::size_t stopAt : {std::size_t{1}, reports.size()}) {
+        std::size_t calls = 0;
+        CRsDoc stopped;
+        const RsReadResult result = ReadRouteSheet(
+            text, stopped, [&](std::size_t, std::size_t) { return ++calls < stopAt; });
+        EXPECT_TRUE(result.stopped) << stopAt;
+        EXPECT_EQ(calls, stopAt);
+        EXPECT_TRUE(result.diagnostics.empty()) << "a stopped read says nothing about the file";
+    }
 }
 
 } // namespace

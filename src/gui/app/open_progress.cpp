@@ -1,0 +1,103 @@
+#include "gui/app/open_progress.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <thread>
+
+namespace vr {
+
+namespace {
+
+constexpr int kShowAfterMs = 500;
+constexpr int kPollMs = 30;
+constexpr int kBarSteps = 1000;
+
+// What the worker and the window's thread share.
+struct StepState {
+    std::atomic<std::size_t> done{0};
+    std::atomic<std::size_t> total{0};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> finished{false};
+};
+
+} // namespace
+
+OpenProgress::OpenProgress(QWidget* parent, const QString& fileName, bool showAtOnce)
+    : m_dialog(parent), m_showAtOnce(showAtOnce) {
+    m_dialog.setObjectName(QStringLiteral("openProgress"));
+    m_dialog.setWindowTitle(QApplication::translate("OpenProgress", "Opening %1").arg(fileName));
+    m_dialog.setWindowModality(Qt::ApplicationModal);
+    m_dialog.setAutoReset(false);
+    m_dialog.setAutoClose(false);
+    // Shown by Run itself, never by the dialog's own clock.
+    m_dialog.setMinimumDuration(std::numeric_limits<int>::max());
+    m_dialog.setMinimumWidth(m_dialog.fontMetrics().averageCharWidth() * 50);
+    m_dialog.hide();
+    // Escape and closing the dialog cancel as the button does.
+    QObject::connect(&m_dialog, &QProgressDialog::canceled, &m_dialog,
+                     [this] { m_cancelled = true; });
+    QObject::connect(&m_dialog, &QDialog::rejected, &m_dialog, [this] { m_cancelled = true; });
+}
+
+bool OpenProgress::Run(const QString& label,
+                       const std::function<void(const ReadProgress& report)>& step) {
+    if (m_cancelled)
+        return false;
+    m_dialog.setLabelText(label);
+    m_dialog.setRange(0, 0);
+    const auto state = std::make_shared<StepState>();
+    std::exception_ptr failure;
+    std::thread worker([&step, &failure, state] {
+        try {
+            step([state](std::size_t done, std::size_t total) {
+                state->done = done;
+                state->total = total;
+                return !state->cancelled;
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        state->finished = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!state->finished && !m_cancelled) {
+        if (!m_dialog.isVisible() && (m_showAtOnce || clock.elapsed() >= kShowAfterMs))
+            m_dialog.show();
+        const std::size_t total = state->total;
+        if (total > 0) {
+            m_dialog.setRange(0, kBarSteps);
+            m_dialog.setValue(static_cast<int>(state->done * kBarSteps / total));
+        }
+        QEventLoop wait;
+        QTimer::singleShot(kPollMs, &wait, &QEventLoop::quit);
+        // Keys and clicks wait until the dialog shows, and then reach it alone.
+        wait.exec(m_dialog.isVisible() ? QEventLoop::AllEvents
+                                       : QEventLoop::ExcludeUserInputEvents);
+    }
+    // A cancelled step stops at its next report; a calculation, which has
+    // none, ends within a fraction of a second and its result is dropped.
+    state->cancelled = m_cancelled;
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return !m_cancelled;
+}
+
+void OpenProgress::Finishing() {
+    if (!m_dialog.isVisible())
+        return;
+    m_dialog.setLabelText(QApplication::translate("OpenProgress", "Showing the route\u2026"));
+    m_dialog.setRange(0, 0);
+    m_dialog.setCancelButton(nullptr);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace vr
