@@ -88,4 +88,21 @@ CRsDoc LargestRoute() {
     return doc;
 }
 
+CRsDoc HugeRoute() {
+    const CRsDoc one = RealisticRoute();
+    CRsDoc doc;
+    doc.m_title1 = "Huge route";
+    constexpr std::int32_t kLoops = 8500;
+    for (std::int32_t loop = 1; loop <= kLoops; ++loop)
+        for (std::size_t i = 0; i < one.m_entries.GetSize(); ++i) {
+            CRsEntry e = one.m_entries[i];
+            if (e.loop != 1)
+                continue;
+            e.loop = loop;
+            doc.m_entries.Add(e);
+        }
+    CleanUpEntries(doc.m_entries);
+    return doc;
+}
+
 } // namespace vr::bench

@@ -10,4 +10,9 @@ CRsDoc RealisticRoute();
 // with 300 gas stops, known checks, starts, free zones and resets.
 CRsDoc LargestRoute();
 
+// (c) a file far larger than any route, near the 8 MiB a file may have: the
+// realistic route's first loop 8,500 times over (348,500 entries), for what
+// must not hold the window.
+CRsDoc HugeRoute();
+
 } // namespace vr::bench

@@ -12,6 +12,7 @@
 #include "gui/entry/rs_form.h"
 #include "gui/frames/tl_frame.h"
 #include "gui/main_frame/main_frame.h"
+#include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
 #include "gui/table_view/table_scroll_view.h"
 #include "route/rs_file.h"
@@ -51,7 +52,8 @@ public:
         m_store->Write("RsView", SettingValue{1});
         m_store->Write("RcView", SettingValue{1});
         m_app = std::make_unique<CRsApp>(*m_store);
-        m_app->Start(path);
+        if (!m_app->Start(path) || !FrameList::Instance().Find(kRollChartFrame))
+            qFatal("the program did not open the route with its windows");
         for (CTlFrame* frame : {FrameList::Instance().Find(kDataEntryFrame),
                                 FrameList::Instance().Find(kRouteSheetFrame),
                                 FrameList::Instance().Find(kRollChartFrame)})
@@ -131,6 +133,34 @@ BENCHMARK(StoredRowToAllWindowsPainted)
     ->Arg(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// A file far larger than any route, opened after the question whether to:
+// how long the opening takes until every window painted, and each stored row.
+void StoredRowOnAHugeRoute(benchmark::State& state) {
+    Prompts::SetTesting(true);
+    Prompts::SetNextAnswer(QMessageBox::Yes);
+    const CRsDoc route = HugeRoute();
+    const auto opening = Clock::now();
+    Program program(route);
+    state.counters["open_s"] = Seconds(opening);
+    EntryGridView* grid = program.Grid();
+    const QModelIndex speed = grid->model()->index(0, EntryGridModel::ViewColumn(kGridValue));
+    bool faster = false;
+    for (auto _ : state) {
+        grid->setCurrentIndex(speed);
+        QCoreApplication::processEvents();
+        program.Watch().Reset();
+        faster = !faster;
+        const auto start = Clock::now();
+        if (!StoreSpeedAndWait(program, faster))
+            state.SkipWithError("a window did not paint");
+        state.SetIterationTime(Seconds(start));
+    }
+    state.counters["entries"] = static_cast<double>(route.m_entries.GetSize());
+    state.SetLabel("nothing may hold the window a second");
+    Prompts::SetTesting(false);
+}
+BENCHMARK(StoredRowOnAHugeRoute)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Page Down in the grid of the largest route, down and back up, against a
 // plain table of as many rows.
