@@ -53,8 +53,15 @@ bool OpenProgress::Run(const QString& label,
     m_dialog.setLabelText(label);
     m_dialog.setRange(0, 0);
     const auto state = std::make_shared<StepState>();
+    // The loop waits for the step to finish, waking at once when it does
+    // (a small file takes a fraction of a millisecond), and every kPollMs
+    // to show the dialog and move its bar.
+    QEventLoop wait;
+    QTimer tick;
+    tick.setInterval(kPollMs);
+    QObject::connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
     std::exception_ptr failure;
-    std::thread worker([&step, &failure, state] {
+    std::thread worker([&step, &failure, &wait, state] {
         try {
             step([state](std::size_t done, std::size_t total) {
                 state->done = done;
@@ -65,9 +72,12 @@ bool OpenProgress::Run(const QString& label,
             failure = std::current_exception();
         }
         state->finished = true;
+        // Run joins the thread before the loop goes, so the loop is there.
+        QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
     });
     QElapsedTimer clock;
     clock.start();
+    tick.start();
     while (!state->finished && !m_cancelled) {
         if (!m_dialog.isVisible() && (m_showAtOnce || clock.elapsed() >= kShowAfterMs))
             m_dialog.show();
@@ -76,8 +86,6 @@ bool OpenProgress::Run(const QString& label,
             m_dialog.setRange(0, kBarSteps);
             m_dialog.setValue(static_cast<int>(state->done * kBarSteps / total));
         }
-        QEventLoop wait;
-        QTimer::singleShot(kPollMs, &wait, &QEventLoop::quit);
         // Keys and clicks wait until the dialog shows, and then reach it alone.
         wait.exec(m_dialog.isVisible() ? QEventLoop::AllEvents
                                        : QEventLoop::ExcludeUserInputEvents);
