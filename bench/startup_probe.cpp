@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -32,8 +33,13 @@ class QuitWhenPainted : public vr::bench::PaintWatch {
 protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         const bool result = PaintWatch::eventFilter(object, event);
+        // Start-up ends when the last window has painted: what comes after
+        // (taking the windows down) is not part of it, for either program.
         if (event->type() == QEvent::Paint && AllPainted())
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+            QTimer::singleShot(0, qApp, [] {
+                std::fflush(nullptr);
+                std::_Exit(0);
+            });
         return result;
     }
 };

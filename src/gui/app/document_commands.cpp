@@ -95,7 +95,11 @@ std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const 
     const std::string path = PathBytes(full);
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(full), code);
-    OpenProgress progress(m_parent(), fileName, !code && size > kProgressAtOnceBytes);
+    const OpenProgress::Pace pace = code || size > kProgressAtOnceBytes
+                                        ? OpenProgress::Pace::Showing
+                                    : size > kNoProgressBytes ? OpenProgress::Pace::Later
+                                                              : OpenProgress::Pace::AtOnce;
+    OpenProgress progress(m_parent(), fileName, pace);
     RouteDocument::Opening opening;
     if (!progress.Run(
             tr("Reading \u201C%1\u201D\u2026").arg(fileName),

@@ -29,29 +29,37 @@ struct StepState {
 
 } // namespace
 
-OpenProgress::OpenProgress(QWidget* parent, const QString& fileName, bool showAtOnce)
-    : m_dialog(parent), m_showAtOnce(showAtOnce) {
-    m_dialog.setObjectName(QStringLiteral("openProgress"));
-    m_dialog.setWindowTitle(QApplication::translate("OpenProgress", "Opening %1").arg(fileName));
-    m_dialog.setWindowModality(Qt::ApplicationModal);
-    m_dialog.setAutoReset(false);
-    m_dialog.setAutoClose(false);
+OpenProgress::OpenProgress(QWidget* parent, const QString& fileName, Pace pace)
+    : m_showAtOnce(pace == Pace::Showing) {
+    if (pace == Pace::AtOnce)
+        return;
+    m_dialog = std::make_unique<QProgressDialog>(parent);
+    QProgressDialog& dialog = *m_dialog;
+    dialog.setObjectName(QStringLiteral("openProgress"));
+    dialog.setWindowTitle(QApplication::translate("OpenProgress", "Opening %1").arg(fileName));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAutoReset(false);
+    dialog.setAutoClose(false);
     // Shown by Run itself, never by the dialog's own clock.
-    m_dialog.setMinimumDuration(std::numeric_limits<int>::max());
-    m_dialog.setMinimumWidth(m_dialog.fontMetrics().averageCharWidth() * 50);
-    m_dialog.hide();
+    dialog.setMinimumDuration(std::numeric_limits<int>::max());
+    dialog.setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 50);
+    dialog.hide();
     // Escape and closing the dialog cancel as the button does.
-    QObject::connect(&m_dialog, &QProgressDialog::canceled, &m_dialog,
-                     [this] { m_cancelled = true; });
-    QObject::connect(&m_dialog, &QDialog::rejected, &m_dialog, [this] { m_cancelled = true; });
+    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [this] { m_cancelled = true; });
+    QObject::connect(&dialog, &QDialog::rejected, &dialog, [this] { m_cancelled = true; });
 }
 
 bool OpenProgress::Run(const QString& label,
                        const std::function<void(const ReadProgress& report)>& step) {
     if (m_cancelled)
         return false;
-    m_dialog.setLabelText(label);
-    m_dialog.setRange(0, 0);
+    if (!m_dialog) {
+        step([](std::size_t, std::size_t) { return true; });
+        return true;
+    }
+    QProgressDialog& dialog = *m_dialog;
+    dialog.setLabelText(label);
+    dialog.setRange(0, 0);
     const auto state = std::make_shared<StepState>();
     // The loop waits for the step to finish, waking at once when it does
     // (a small file takes a fraction of a millisecond), and every kPollMs
@@ -73,22 +81,22 @@ bool OpenProgress::Run(const QString& label,
         }
         state->finished = true;
         // Run joins the thread before the loop goes, so the loop is there.
-        QMetaObject::invokeMethod(&wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &wait, [&wait] { wait.quit(); }, Qt::QueuedConnection);
     });
     QElapsedTimer clock;
     clock.start();
     tick.start();
     while (!state->finished && !m_cancelled) {
-        if (!m_dialog.isVisible() && (m_showAtOnce || clock.elapsed() >= kShowAfterMs))
-            m_dialog.show();
+        if (!dialog.isVisible() && (m_showAtOnce || clock.elapsed() >= kShowAfterMs))
+            dialog.show();
         const std::size_t total = state->total;
         if (total > 0) {
-            m_dialog.setRange(0, kBarSteps);
-            m_dialog.setValue(static_cast<int>(state->done * kBarSteps / total));
+            dialog.setRange(0, kBarSteps);
+            dialog.setValue(static_cast<int>(state->done * kBarSteps / total));
         }
         // Keys and clicks wait until the dialog shows, and then reach it alone.
-        wait.exec(m_dialog.isVisible() ? QEventLoop::AllEvents
-                                       : QEventLoop::ExcludeUserInputEvents);
+        wait.exec(dialog.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     }
     // A cancelled step stops at its next report; a calculation, which has
     // none, ends within a fraction of a second and its result is dropped.
@@ -100,11 +108,11 @@ bool OpenProgress::Run(const QString& label,
 }
 
 void OpenProgress::Finishing() {
-    if (!m_dialog.isVisible())
+    if (!m_dialog || !m_dialog->isVisible())
         return;
-    m_dialog.setLabelText(QApplication::translate("OpenProgress", "Showing the route\u2026"));
-    m_dialog.setRange(0, 0);
-    m_dialog.setCancelButton(nullptr);
+    m_dialog->setLabelText(QApplication::translate("OpenProgress", "Showing the route\u2026"));
+    m_dialog->setRange(0, 0);
+    m_dialog->setCancelButton(nullptr);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

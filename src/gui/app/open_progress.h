@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -16,10 +17,17 @@ namespace vr {
 // drawn and Cancel answers however long a huge file takes. The dialog shows
 // at once for a file large enough to take a while, else only when a step
 // runs longer than half a second; until it shows, the window takes no
-// keys or clicks, so nothing can change the route under the opening.
+// keys or clicks, so nothing can change the route under the opening. A
+// file as small as any real route is read and calculated in a few
+// milliseconds: its steps run at once, without a thread or a dialog.
 class OpenProgress {
 public:
-    OpenProgress(QWidget* parent, const QString& fileName, bool showAtOnce);
+    enum class Pace {
+        AtOnce,  // runs on the window's thread; nothing to show
+        Later,   // the dialog shows after half a second
+        Showing, // the dialog shows from the start
+    };
+    OpenProgress(QWidget* parent, const QString& fileName, Pace pace);
 
     // Runs step(report) on a worker thread and waits for it; report tells
     // the dialog how far the step got (done out of total; a total of 0
@@ -32,7 +40,8 @@ public:
     bool WasCancelled() const { return m_cancelled; }
 
 private:
-    QProgressDialog m_dialog;
+    // Made only for a pace that may show it.
+    std::unique_ptr<QProgressDialog> m_dialog;
     bool m_showAtOnce;
     bool m_cancelled = false;
 };
