@@ -424,4 +424,21 @@ void EntryGridView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+template <typename Handler> void EntryGridView::CellsOnly(Handler handler) {
+    // QWidget's own focus handler asks for the whole widget to be drawn.
+    const bool disabled = testAttribute(Qt::WA_UpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled, true);
+    handler();
+    setAttribute(Qt::WA_UpdatesDisabled, disabled);
+    viewport()->update();
+}
+
+void EntryGridView::focusInEvent(QFocusEvent* event) {
+    CellsOnly([&] { QTableView::focusInEvent(event); });
+}
+
+void EntryGridView::focusOutEvent(QFocusEvent* event) {
+    CellsOnly([&] { QTableView::focusOutEvent(event); });
+}
+
 } // namespace vr

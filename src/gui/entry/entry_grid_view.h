@@ -58,8 +58,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The focus moving between the grid and its cell editor (twice a typed
+    // cell) repaints the cells; the frame, headers and scroll bars look the
+    // same with or without it and are left as they are.
+    template <typename Handler> void CellsOnly(Handler handler);
     void OnCellRefused(const QModelIndex& index, const QString& text, const QString& warning);
     void ReopenRefused();
     void MoveBy(int rowStep, int columnStep);
