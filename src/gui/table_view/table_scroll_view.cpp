@@ -57,11 +57,20 @@ void TableScrollView::UpdateScrollBars() {
     // The roll chart brings any row to the top, the last one included.
     const std::int64_t lastTop = bodyRows > 0 ? BodyTop(m_layout.RowCount() - 1) : 0;
     const std::int64_t range = m_look == CurrentLook::Box ? lastTop : bodyHeight - visible;
-    verticalScrollBar()->setRange(0, static_cast<int>(std::max<std::int64_t>(0, range)));
-    verticalScrollBar()->setPageStep(std::max(1, visible));
-    verticalScrollBar()->setSingleStep(20);
-    horizontalScrollBar()->setRange(0, std::max(0, m_layout.TotalWidth() - viewport()->width()));
-    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
+    SetSteps(*verticalScrollBar(), static_cast<int>(std::max<std::int64_t>(0, range)),
+             std::max(1, visible), 20);
+    SetSteps(*horizontalScrollBar(), std::max(0, m_layout.TotalWidth() - viewport()->width()),
+             std::max(1, viewport()->width()), horizontalScrollBar()->singleStep());
+}
+
+void TableScrollView::SetSteps(QScrollBar& bar, int maximum, int page, int single) {
+    // A scroll bar draws itself again whenever its steps are set, changed
+    // or not; a rebuilt table mostly keeps them.
+    bar.setRange(0, maximum);
+    if (bar.pageStep() != page)
+        bar.setPageStep(page);
+    if (bar.singleStep() != single)
+        bar.setSingleStep(single);
 }
 
 void TableScrollView::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,7 @@
 #include "table/table.h"
 
 #include <QAbstractScrollArea>
+#include <QScrollBar>
 
 #include <memory>
 
@@ -57,6 +58,7 @@ private:
     int FirstBodyRow() const { return m_frozenHeader ? 1 : 0; }
     std::int64_t BodyTop(int row) const;
     void UpdateScrollBars();
+    static void SetSteps(QScrollBar& bar, int maximum, int page, int single);
     int RowAtViewportY(int y) const;
 
     CurrentLook m_look;
