@@ -1,11 +1,15 @@
-// The roll chart window on the largest route: the table's build (the core's
-// share), then the whole way to the first screen (build, layout, paint), and
-// one page of scrolling (paint of the rows in view). Qt's offscreen platform;
-// the figures are the window's, without a display server's cost.
+// The roll chart on the largest route: the whole table's build (what
+// printing and export make), the window's way to its first screen after a
+// change (the index of the rows, the layout from one row of each shape, the
+// rows in view made and painted), and one page of scrolling (the rows in
+// view made and painted). Qt's offscreen platform; the figures are the
+// window's, without a display server's cost.
 #include "bench_routes.h"
 
+#include "gui/roll_chart/chart_layout.h"
 #include "gui/table_view/table_layout.h"
 #include "gui/table_view/table_painter.h"
+#include "roll_chart/chart_index.h"
 #include "roll_chart/roll_chart_table.h"
 #include "timing/key_times.h"
 
@@ -30,14 +34,16 @@ CRsDoc& Largest() {
     return doc;
 }
 
-// Paints what a window of kWindow shows from pixel top down.
-int PaintScreen(QImage& image, const Table& table, const TableLayout& layout, std::int64_t top) {
+// Makes the rows a window of kWindow shows from pixel top down and paints them.
+int PaintScreen(QImage& image, const RollChartIndex& index, const TableLayout& layout,
+                std::int64_t top) {
     QPainter painter(&image);
     const int first = layout.RowAt(top);
     const int last = layout.RowAt(top + kWindow.height() - 1);
+    const Table rows = index.Band(Largest(), CRsSettings{}, first, last);
     TablePaintOptions options;
     options.dottedColumnLines = true;
-    PaintTableRows(painter, table, layout, first, last,
+    PaintTableRows(painter, rows, layout, first, last,
                    QPoint(0, static_cast<int>(layout.RowTop(first) - top)), 1, options);
     return last - first + 1;
 }
@@ -60,10 +66,11 @@ void RollChartRebuildToFirstScreen(benchmark::State& state) {
     const QString family = QApplication::font().family();
     int painted = 0;
     for (auto _ : state) {
-        Table table = BuildRollChartTable(doc, CRsSettings{});
-        TableLayout layout(table, kDpi, family);
+        const RollChartIndex index(doc, CRsSettings{});
+        const TableLayout layout =
+            LayOutChart(index, index.ShapeTable(doc, CRsSettings{}), kDpi, family);
         image.fill(Qt::white);
-        painted = PaintScreen(image, table, layout, 0);
+        painted = PaintScreen(image, index, layout, 0);
         benchmark::DoNotOptimize(image);
     }
     state.counters["rows_painted"] = painted;
@@ -72,8 +79,9 @@ BENCHMARK(RollChartRebuildToFirstScreen)->Unit(benchmark::kMillisecond);
 
 void RollChartScrollOnePage(benchmark::State& state) {
     const CRsDoc& doc = Largest();
-    const Table table = BuildRollChartTable(doc, CRsSettings{});
-    const TableLayout layout(table, kDpi, QApplication::font().family());
+    const RollChartIndex index(doc, CRsSettings{});
+    const TableLayout layout = LayOutChart(index, index.ShapeTable(doc, CRsSettings{}), kDpi,
+                                           QApplication::font().family());
     QImage image(kWindow, QImage::Format_RGB32);
     std::int64_t top = 0;
     int painted = 0;
@@ -82,7 +90,7 @@ void RollChartScrollOnePage(benchmark::State& state) {
         if (top + kWindow.height() > layout.TotalHeight())
             top = 0;
         image.fill(Qt::white);
-        painted = PaintScreen(image, table, layout, top);
+        painted = PaintScreen(image, index, layout, top);
         benchmark::DoNotOptimize(image);
     }
     state.counters["rows_painted"] = painted;

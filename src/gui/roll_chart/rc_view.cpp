@@ -2,6 +2,7 @@
 
 #include "gui/app/app_context.h"
 #include "gui/printing/roll_chart_print.h"
+#include "gui/roll_chart/chart_layout.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
 #include "table/export_text.h"
@@ -29,18 +30,8 @@ void CRcView::RebuildTable() {
     const CRsSettings& settings = m_app.document.Settings();
     m_index = RollChartIndex(doc, settings);
     m_band.reset();
-    // One row of each shape measured; every row as tall as its shape's.
-    const Table shapes = m_index.ShapeTable(doc, settings);
-    TableLayout layout(shapes, ScreenDpi(), font().family(), Measure());
-    std::vector<int> shapeHeights(static_cast<std::size_t>(m_index.ShapeCount()));
-    for (int shape = 0; shape < m_index.ShapeCount(); ++shape)
-        shapeHeights[static_cast<std::size_t>(shape)] = layout.RowHeight(shape);
-    std::vector<int> heights;
-    heights.reserve(static_cast<std::size_t>(m_index.RowCount()));
-    for (const RollChartIndex::Row& row : m_index.Rows())
-        heights.push_back(shapeHeights[row.shape]);
-    layout.SetRowHeights(std::move(heights));
-    SetLayout(std::move(layout));
+    SetLayout(LayOutChart(m_index, m_index.ShapeTable(doc, settings), ScreenDpi(), font().family(),
+                          Measure()));
     m_built = true;
 }
 
