@@ -135,7 +135,8 @@ BENCHMARK(StoredRowToAllWindowsPainted)
     ->Unit(benchmark::kMillisecond);
 
 // A file far larger than any route, opened after the question whether to:
-// how long the opening takes until every window painted, and each stored row.
+// how long the opening takes until every window painted, each stored row,
+// and its undo.
 void StoredRowOnAHugeRoute(benchmark::State& state) {
     Prompts::SetTesting(true);
     Prompts::SetNextAnswer(QMessageBox::Yes);
@@ -146,6 +147,7 @@ void StoredRowOnAHugeRoute(benchmark::State& state) {
     EntryGridView* grid = program.Grid();
     const QModelIndex speed = grid->model()->index(0, EntryGridModel::ViewColumn(kGridValue));
     bool faster = false;
+    double undo = 0;
     for (auto _ : state) {
         grid->setCurrentIndex(speed);
         QCoreApplication::processEvents();
@@ -155,7 +157,15 @@ void StoredRowOnAHugeRoute(benchmark::State& state) {
         if (!StoreSpeedAndWait(program, faster))
             state.SkipWithError("a window did not paint");
         state.SetIterationTime(Seconds(start));
+        // And taken back.
+        program.Watch().Reset();
+        const auto undoing = Clock::now();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        if (!program.Watch().WaitAll())
+            state.SkipWithError("a window did not paint after Undo");
+        undo += Seconds(undoing);
     }
+    state.counters["undo_s"] = undo / static_cast<double>(state.iterations());
     state.counters["entries"] = static_cast<double>(route.m_entries.GetSize());
     state.SetLabel("nothing may hold the window a second");
     Prompts::SetTesting(false);
