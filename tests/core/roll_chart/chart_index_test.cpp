@@ -97,7 +97,14 @@ TEST_P(ChartIndexAgrees, WithTheWholeTable) {
 INSTANTIATE_TEST_SUITE_P(Samples, ChartIndexAgrees,
                          testing::Values(Case{"hollow_creek_enduro.rs", false, true},
                                          Case{"hollow_creek_enduro.rs", true, false},
-                                         Case{"spring_trail_run.rs", false, false}));
+                                         Case{"spring_trail_run.rs", false, false}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             std::string name = info.param.sample;
+                             name = name.substr(0, name.find('.'));
+                             name += info.param.timeOnLeft ? "_TimeOnLeft" : "_TimeOnRight";
+                             name += info.param.showSpeeds ? "_Speeds" : "_NoSpeeds";
+                             return name;
+                         });
 
 // An index left over from a longer route makes empty rows, never reads
 // past the timeline it is given.
