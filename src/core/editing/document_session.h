@@ -4,7 +4,9 @@
 #include "route/rs_doc.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,19 @@ public:
     static constexpr std::size_t kUnusuallyManyEntries = 20'000;
     static bool HasUnusuallyManyEntries(const CRsDoc& doc) {
         return doc.m_entries.GetSize() > kUnusuallyManyEntries;
+    }
+    // How an opening shows its progress, by the file's size (none when it
+    // cannot be known): a file as small as any route (thousands of entries)
+    // opens in milliseconds and shows nothing; a larger one shows a progress
+    // bar once it has taken half a second; a file that takes a while from
+    // the start shows it at once.
+    enum class OpenPace { AtOnce, ShowWhenSlow, ShowAtOnce };
+    static constexpr std::uintmax_t kQuickOpenBytes = 64 << 10;
+    static constexpr std::uintmax_t kSlowOpenBytes = 1 << 20;
+    static OpenPace PaceOfOpening(std::optional<std::uintmax_t> bytes) {
+        if (!bytes || *bytes > kSlowOpenBytes)
+            return OpenPace::ShowAtOnce;
+        return *bytes > kQuickOpenBytes ? OpenPace::ShowWhenSlow : OpenPace::AtOnce;
     }
     // Asked with the number of entries read when there are more than
     // kUnusuallyManyEntries; false keeps the document as it was.

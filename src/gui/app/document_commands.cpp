@@ -95,11 +95,9 @@ std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const 
     const std::string path = PathBytes(full);
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(full), code);
-    const OpenProgress::Pace pace = code || size > kProgressAtOnceBytes
-                                        ? OpenProgress::Pace::Showing
-                                    : size > kNoProgressBytes ? OpenProgress::Pace::Later
-                                                              : OpenProgress::Pace::AtOnce;
-    OpenProgress progress(m_parent(), fileName, pace);
+    OpenProgress progress(
+        m_parent(), fileName,
+        DocumentSession::PaceOfOpening(code ? std::nullopt : std::optional<std::uintmax_t>(size)));
     RouteDocument::Opening opening;
     if (!progress.Run(
             tr("Reading \u201C%1\u201D\u2026").arg(fileName),

@@ -57,12 +57,6 @@ signals:
     void recentFilesChanged();
 
 private:
-    // A file this large shows its progress dialog at once; one this small
-    // (thousands of entries, more than any route) opens in milliseconds,
-    // without one.
-    static constexpr std::uintmax_t kProgressAtOnceBytes = 1 << 20;
-    static constexpr std::uintmax_t kNoProgressBytes = 64 << 10;
-
     // Reads, asks about a very large file, calculates and takes the route
     // in; nothing when the user cancelled or declined.
     std::optional<DocumentSession::OpenResult> ReadAndAdopt(const QString& full);

@@ -30,7 +30,7 @@ struct StepState {
 } // namespace
 
 OpenProgress::OpenProgress(QWidget* parent, const QString& fileName, Pace pace)
-    : m_showAtOnce(pace == Pace::Showing) {
+    : m_showAtOnce(pace == Pace::ShowAtOnce) {
     if (pace == Pace::AtOnce)
         return;
     m_dialog = std::make_unique<QProgressDialog>(parent);

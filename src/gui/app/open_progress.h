@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editing/document_session.h"
 #include "route/rs_file.h"
 
 #include <QProgressDialog>
@@ -22,11 +23,7 @@ namespace vr {
 // milliseconds: its steps run at once, without a thread or a dialog.
 class OpenProgress {
 public:
-    enum class Pace {
-        AtOnce,  // runs on the window's thread; nothing to show
-        Later,   // the dialog shows after half a second
-        Showing, // the dialog shows from the start
-    };
+    using Pace = DocumentSession::OpenPace;
     OpenProgress(QWidget* parent, const QString& fileName, Pace pace);
 
     // Runs step(report) on a worker thread and waits for it; report tells

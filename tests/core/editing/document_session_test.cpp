@@ -169,5 +169,25 @@ TEST_F(DocumentSessionTest, SetupChangesTheDocumentOnlyWhenAValueDiffers) {
     EXPECT_TRUE(session.IsModified());
 }
 
+// A file as small as any route opens without a progress bar; a larger one
+// shows it when slow, one over 1 MiB (or of unknown size) at once.
+TEST(OpenPace, FollowsTheFileSize) {
+    using Pace = DocumentSession::OpenPace;
+    const struct {
+        std::optional<std::uintmax_t> bytes;
+        Pace pace;
+    } cases[] = {
+        {0, Pace::AtOnce},
+        {64 * 1024, Pace::AtOnce},
+        {64 * 1024 + 1, Pace::ShowWhenSlow},
+        {1024 * 1024, Pace::ShowWhenSlow},
+        {1024 * 1024 + 1, Pace::ShowAtOnce},
+        {8ull << 30, Pace::ShowAtOnce},
+        {std::nullopt, Pace::ShowAtOnce},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DocumentSession::PaceOfOpening(c.bytes), c.pace) << c.bytes.value_or(0);
+}
+
 } // namespace
 } // namespace vr
