@@ -27,18 +27,19 @@ constexpr int kRowsAround = 60;
 
 void CRcView::RebuildTable() {
     const CRsDoc& doc = m_app.document.Doc();
-    const CRsSettings& settings = m_app.document.Settings();
-    m_index = RollChartIndex(doc, settings);
+    // The rows are made later with the settings the index was made with.
+    m_settings = m_app.document.Settings();
+    m_index = RollChartIndex(doc, m_settings);
     m_band.reset();
-    SetLayout(LayOutChart(m_index, m_index.ShapeTable(doc, settings), ScreenDpi(), font().family(),
-                          Measure()));
+    SetLayout(LayOutChart(m_index, m_index.ShapeTable(doc, m_settings), ScreenDpi(),
+                          font().family(), Measure()));
     m_built = true;
 }
 
 const Table& CRcView::RowsFor(int first, int last) {
     if (!m_band || first < m_band->FirstRow() || last >= m_band->RowCount())
-        m_band = m_index.Band(m_app.document.Doc(), m_app.document.Settings(), first - kRowsAround,
-                              last + kRowsAround);
+        m_band =
+            m_index.Band(m_app.document.Doc(), m_settings, first - kRowsAround, last + kRowsAround);
     return *m_band;
 }
 

@@ -33,6 +33,7 @@ protected:
 private:
     bool m_built = false;
     RollChartIndex m_index;
+    CRsSettings m_settings;
     // The rows last made, with some on either side of the view.
     std::optional<Table> m_band;
 };
