@@ -1,5 +1,7 @@
 #include "gui_fixture.h"
 
+#include "gui/app/document_commands.h"
+
 #include "editing/entry_grid.h"
 #include "gui/app/single_instance.h"
 #include "gui/entry/entry_grid_model.h"
@@ -133,6 +135,7 @@ private slots:
     void undoAndRedoFromTheKeysAndTheMenu();
     void oneStoredRowIsOneCalculationAndOneRebuildOfEachTable();
     void aVeryLargeFileAsksBeforeItReplacesTheRoute();
+    void aRouteReadAheadIsTakenOnlyForItsOwnFileAndSettings();
     void cancellingTheOpeningOfAHugeFileKeepsEverything();
     void aLatin1FileNameIsOpenedSavedRememberedAndHandedOver();
     void theHandOverReachesOnlyItsOwnUserAndSession();
@@ -327,6 +330,47 @@ void DocumentFlowTest::aVeryLargeFileAsksBeforeItReplacesTheRoute() {
     GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(document.Session().GetDisplayTitle(), std::string("huge.rs"));
     QCOMPARE(gui.Grid()->model()->rowCount(), 20003);
+}
+
+// Start-up reads the route while the windows are made; what was read ahead
+// is used only by the Open of that very file, and calculated again when the
+// settings changed in between.
+void DocumentFlowTest::aRouteReadAheadIsTakenOnlyForItsOwnFileAndSettings() {
+    GuiFixture gui;
+    const QString a = Copy(gui, "practice_loop.rs");
+    const QString b = Copy(gui, "spring_trail_run.rs");
+    QVERIFY(gui.Start(a));
+    QCOMPARE(QString::fromLatin1(gui.App().Context().document.SaveBytes()), GuiFixture::ReadAll(a));
+    RouteDocument& document = gui.App().Context().document;
+    DocumentCommands& commands = *gui.App().Commands();
+
+    commands.Prepare(a);
+    QVERIFY(commands.Open(b));
+    QCOMPARE(QString::fromLatin1(document.SaveBytes()), GuiFixture::ReadAll(b));
+
+    // Read ahead without free zones around resets, opened with them: the
+    // possible points next to its resets are no longer possible.
+    const QString c = Copy(gui, "hollow_creek_enduro.rs");
+    commands.Prepare(c);
+    CRsSettings zones = document.Settings();
+    zones.rsfz = 1;
+    zones.rsfzx1 = 50;
+    zones.rsfzx2 = 50;
+    document.UseSettings(zones);
+    QVERIFY(commands.Open(c));
+    const auto timeline = [](const RouteDocument& route) {
+        std::size_t possible = 0;
+        for (const CRsEntry& record : route.Doc().m_timeline)
+            possible += record.action == kPossible;
+        return possible;
+    };
+    RouteDocument without;
+    QVERIFY(without.Open(c.toStdString()).ok);
+    RouteDocument with;
+    with.UseSettings(zones);
+    QVERIFY(with.Open(c.toStdString()).ok);
+    QVERIFY(timeline(with) < timeline(without));
+    QCOMPARE(timeline(document), timeline(with));
 }
 
 void DocumentFlowTest::cancellingTheOpeningOfAHugeFileKeepsEverything() {

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace vr {
 
@@ -90,6 +91,21 @@ bool DocumentCommands::Open(const QString& path) {
     return true;
 }
 
+void DocumentCommands::Prepare(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    std::error_code code;
+    const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(full), code);
+    if (code || DocumentSession::PaceOfOpening(size) != DocumentSession::OpenPace::AtOnce)
+        return; // opened with its progress dialog
+    m_prepared =
+        Prepared{full, std::async(std::launch::async, [path = PathBytes(full),
+                                                       settings = m_app.document.Settings()] {
+                     RouteDocument::Opening opening = RouteDocument::ReadToOpen(path);
+                     RouteDocument::CalculateToOpen(opening, settings);
+                     return opening;
+                 })};
+}
+
 std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const QString& full) {
     const QString fileName = ShownPath(QFileInfo(full).fileName());
     const std::string path = PathBytes(full);
@@ -99,9 +115,14 @@ std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const 
         m_parent(), fileName,
         DocumentSession::PaceOfOpening(code ? std::nullopt : std::optional<std::uintmax_t>(size)));
     RouteDocument::Opening opening;
-    if (!progress.Run(
-            tr("Reading \u201C%1\u201D\u2026").arg(fileName),
-            [&](const ReadProgress& report) { opening = RouteDocument::ReadToOpen(path, report); }))
+    std::optional<Prepared> prepared = std::exchange(m_prepared, std::nullopt);
+    const bool ready = prepared && prepared->full == full;
+    if (ready)
+        opening = prepared->opening.get();
+    else if (!progress.Run(tr("Reading \u201C%1\u201D\u2026").arg(fileName),
+                           [&](const ReadProgress& report) {
+                               opening = RouteDocument::ReadToOpen(path, report);
+                           }))
         return std::nullopt;
     const std::optional<CRsDoc>& doc = opening.read.doc;
     if (doc && DocumentSession::HasUnusuallyManyEntries(*doc) &&
@@ -114,8 +135,9 @@ std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const 
                 .arg(static_cast<qulonglong>(doc->m_entries.GetSize())),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return std::nullopt;
+    // A calculation made with other settings is made again when adopted.
     const CRsSettings settings = m_app.document.Settings();
-    if (!progress.Run(tr("Calculating the route\u2026"), [&](const ReadProgress&) {
+    if (!ready && !progress.Run(tr("Calculating the route\u2026"), [&](const ReadProgress&) {
             RouteDocument::CalculateToOpen(opening, settings);
         }))
         return std::nullopt;

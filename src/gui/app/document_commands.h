@@ -1,11 +1,13 @@
 #pragma once
 
 #include "editing/document_session.h"
+#include "editing/route_document.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 class QWidget;
@@ -39,6 +41,10 @@ public:
     // A large file is read and calculated with a progress dialog whose
     // Cancel leaves everything as it was.
     bool Open(const QString& path);
+    // Reads and calculates a file as small as any route on a thread of its
+    // own, for the Open of the same path that follows (at start-up, while
+    // the windows are made) to take as it is.
+    void Prepare(const QString& path);
     // True while a file is being opened (the window's thread waits in the
     // progress dialog, and timers still run).
     bool Busy() const { return m_busy; }
@@ -57,6 +63,11 @@ signals:
     void recentFilesChanged();
 
 private:
+    struct Prepared {
+        QString full;
+        std::future<RouteDocument::Opening> opening;
+    };
+    std::optional<Prepared> m_prepared;
     // Reads, asks about a very large file, calculates and takes the route
     // in; nothing when the user cancelled or declined.
     std::optional<DocumentSession::OpenResult> ReadAndAdopt(const QString& full);

@@ -44,6 +44,9 @@ CRsApp::~CRsApp() {
 }
 
 bool CRsApp::Start(const QString& path) {
+    // The route is read and calculated while the windows are made.
+    if (!path.isEmpty())
+        m_commands->Prepare(path);
     m_mainFrame = std::make_unique<CMainFrame>(m_app, *m_commands);
     if (!path.isEmpty()) {
         if (!m_commands->Open(path))
