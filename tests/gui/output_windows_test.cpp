@@ -202,8 +202,8 @@ void OutputWindowsTest::printedPagesCarryTitlesAndStripsSideBySide() {
     QVERIFY(gui.Start(Sample("hollow_creek_enduro.rs")));
     const CRsDoc& doc = gui.App().Context().document.Doc();
     const QSizeF letter(203.2, 266.7); // Letter less quarter-inch margins
-    const Table chart = BuildRollChartTable(doc, gui.App().Context().document.Settings());
-    const RollChartPrint strips(chart, letter, 96, QApplication::font().family());
+    const RollChartPrint strips(doc, gui.App().Context().document.Settings(), letter, 96,
+                                QApplication::font().family());
     QCOMPARE(strips.Strips().stripsPerSheet, 3);
     QCOMPARE(strips.PageCount(), (strips.StripCount() + 2) / 3);
     QVERIFY(strips.StripCount() >= 4);

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -97,6 +99,7 @@ private slots:
     void theBatchPrintsThePagesTheWindowPrints_data();
     void theBatchPrintsThePagesTheWindowPrints();
     void aPrinterThatCannotStartSaysSo();
+    void aLongPrintoutShowsItsProgressAndCancelStopsIt();
 };
 
 void PrintingTest::everyWordOfALongNoteAndTitleReachesThePage_data() {
@@ -186,7 +189,8 @@ void PrintingTest::theBatchPrintsThePagesTheWindowPrints() {
             printable, dpi, frame->font().family());
     } else {
         CRcFrame* frame = Find<CRcFrame>();
-        document = std::make_unique<RollChartPrint>(frame->RcView()->WholeTable(), printable, dpi,
+        const RouteDocument& route = gui.App().Context().document;
+        document = std::make_unique<RollChartPrint>(route.Doc(), route.Settings(), printable, dpi,
                                                     frame->font().family());
     }
     QVERIFY(PrintOrSay(gui.Main(), printer, *document));
@@ -235,6 +239,43 @@ void PrintingTest::aPrinterThatCannotStartSaysSo() {
     Prompts::Shown().clear();
     QVERIFY(PrintOrSay(gui.Main(), printer, pages));
     QVERIFY(Prompts::Shown().isEmpty());
+}
+
+// 999 miles at 6 mph: about 10,000 chart rows, a hundred and more sheets. The
+// progress shows when printing takes longer than half a second; a click on
+// Cancel stops it, without a message, the pages printed so far kept.
+void PrintingTest::aLongPrintoutShowsItsProgressAndCancelStopsIt() {
+    GuiFixture gui;
+    const QString route = gui.Path(QStringLiteral("long.rs"));
+    GuiFixture::WriteAll(route, "speed 0 6\nend 999\n");
+    QVERIFY(gui.Start(route));
+    const RouteDocument& document = gui.App().Context().document;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString pdf = gui.Path(QStringLiteral("chart.pdf"));
+    printer.setOutputFileName(pdf);
+    const RollChartPrint chart(document.Doc(), document.Settings(), PrintableMillimetres(printer),
+                               96, QApplication::font().family());
+    QVERIFY(chart.PageCount() > 100);
+
+    QString label;
+    test::WhenDialogOpens([&label](QWidget* dialog) {
+        auto* progress = qobject_cast<QProgressDialog*>(dialog);
+        QVERIFY(progress);
+        label = progress->labelText();
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    Prompts::Shown().clear();
+    QVERIFY(!PrintOrSay(gui.Main(), printer, chart));
+    QVERIFY2(label.startsWith(QStringLiteral("Printing page ")), qPrintable(label));
+    QVERIFY(Prompts::Shown().isEmpty());
+    if (HavePoppler()) {
+        const auto printed = ReadPdf(pdf).pages.size();
+        QVERIFY(printed >= 1);
+        QVERIFY(printed < chart.PageCount());
+    }
 }
 
 } // namespace vr

@@ -89,8 +89,7 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
             printer, RouteSheetPrint(table, PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
                                      printable, dpi, family));
     } else {
-        printed = PrintDocument(
-            printer, RollChartPrint(BuildRollChartTable(doc, settings), printable, dpi, family));
+        printed = PrintDocument(printer, RollChartPrint(doc, settings, printable, dpi, family));
     }
     const QByteArray& bytes = pdf.data();
     const std::string_view pdfBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));

@@ -3,6 +3,7 @@
 #include "gui/shell/prompts.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -11,6 +12,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 
 namespace vr {
 
@@ -46,7 +48,47 @@ QSizeF PrintableMillimetres(const QPrinter& printer) {
     return printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
 }
 
-bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document) {
+namespace {
+
+// The progress of a printout, with Cancel, shown as soon as it looks to take
+// longer than half a second (and after half a second at the latest): a long
+// roll chart runs to hundreds of sheets.
+class PrintProgress {
+public:
+    explicit PrintProgress(QWidget* parent) : m_dialog(parent) {
+        m_dialog.setObjectName(QStringLiteral("printProgress"));
+        m_dialog.setWindowTitle(QObject::tr("Printing"));
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setAutoReset(false);
+        m_dialog.setAutoClose(false);
+        m_dialog.setMinimumDuration(kShowAfterMs);
+        m_dialog.setMinimumWidth(m_dialog.fontMetrics().averageCharWidth() * 40);
+        m_dialog.hide();
+        m_clock.start();
+    }
+
+    bool operator()(int page, int pages) {
+        m_dialog.setRange(0, pages);
+        m_dialog.setLabelText(QObject::tr("Printing page %1 of %2\u2026").arg(page).arg(pages));
+        if (!m_dialog.isVisible() && m_clock.elapsed() >= kShowAfterMs)
+            m_dialog.show();
+        // A modal progress dialog takes its events (a click on Cancel) here.
+        m_dialog.setValue(page - 1);
+        return !m_dialog.wasCanceled();
+    }
+
+    bool Cancelled() const { return m_dialog.wasCanceled(); }
+
+private:
+    static constexpr int kShowAfterMs = 500;
+    QProgressDialog m_dialog;
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
+                   const PageProgress& progress) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -55,6 +97,13 @@ bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document) 
     painter.scale(scaleX, scaleY);
     const int pages = document.PageCount();
     for (int page = 1; page <= pages; ++page) {
+        if (progress && !progress(page, pages)) {
+            // A printer drops the job; a PDF keeps the pages made so far.
+            if (auto* real = dynamic_cast<QPrinter*>(&printer))
+                real->abort();
+            painter.end();
+            return false;
+        }
         if (page > 1 && !printer.newPage()) {
             painter.end();
             return false;
@@ -67,8 +116,11 @@ bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document) 
 }
 
 bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document) {
-    if (PrintDocument(printer, document))
+    PrintProgress progress(parent);
+    if (PrintDocument(printer, document, std::ref(progress)))
         return true;
+    if (progress.Cancelled())
+        return false;
     const QString target = printer.outputFormat() == QPrinter::PdfFormat
                                ? QDir::toNativeSeparators(printer.outputFileName())
                                : printer.printerName();
@@ -89,11 +141,14 @@ void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make) {
 void PreviewWithDialog(QWidget* parent, const PrintedDocumentMaker& make) {
     QPrinter& printer = SharedPrinter();
     QPrintPreviewDialog preview(&printer, parent);
-    QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, &preview, [&make](QPrinter* target) {
-            const std::unique_ptr<PrintedDocument> document = make(PrintableMillimetres(*target));
-            PrintDocument(*target, *document);
-        });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&make, parent](QPrinter* target) {
+                         const std::unique_ptr<PrintedDocument> document =
+                             make(PrintableMillimetres(*target));
+                         // Cancelled, the preview shows the pages made so far.
+                         PrintProgress progress(parent);
+                         PrintDocument(*target, *document, std::ref(progress));
+                     });
     preview.exec();
 }
 

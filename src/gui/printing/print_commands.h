@@ -32,11 +32,18 @@ void ApplyPageSetup(QPrinter& printer, const QPageSize& size);
 QPrinter& SharedPrinter();
 // The printable area of the printer's page, in millimetres.
 QSizeF PrintableMillimetres(const QPrinter& printer);
+// Told before each page its number and the count of pages; false stops the
+// printout there.
+using PageProgress = std::function<bool(int page, int pages)>;
 // Draws every page on the printer (or a PDF writer), screen pixels scaled to
-// its resolution; false when it could not be started or finished.
-bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document);
-// Prints, and when the printer or PDF cannot be started or written, says so
-// in a message; false then.
+// its resolution; false when it could not be started or finished, or was
+// stopped.
+bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
+                   const PageProgress& progress = {});
+// Prints with a progress bar and Cancel when it takes longer than half a
+// second; when the printer or PDF cannot be started or written, says so in a
+// message. False then, and when the user cancelled (the pages printed so far
+// stay printed).
 bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document);
 
 void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make);

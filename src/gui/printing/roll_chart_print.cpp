@@ -1,6 +1,9 @@
 #include "gui/printing/roll_chart_print.h"
 
+#include "gui/roll_chart/chart_layout.h"
 #include "gui/table_view/table_painter.h"
+#include "roll_chart/chart_index.h"
+#include "roll_chart/roll_chart_table.h"
 
 #include <QPainter>
 
@@ -12,9 +15,11 @@ int RollChartStripWidth(const TableLayout& layout) {
     return layout.WidthOf(0, std::min(3, layout.ColumnCount() - 1));
 }
 
-RollChartPrint::RollChartPrint(Table table, QSizeF printableMm, int screenDpi,
-                               const QString& family)
-    : m_table(std::move(table)), m_dpi(screenDpi), m_layout(m_table, screenDpi, family) {
+RollChartPrint::RollChartPrint(const CRsDoc& doc, const CRsSettings& settings, QSizeF printableMm,
+                               int screenDpi, const QString& family)
+    : m_table(BuildRollChartTable(doc, settings)), m_dpi(screenDpi) {
+    const RollChartIndex index(doc, settings);
+    m_layout = LayOutChart(index, index.ShapeTable(doc, settings), screenDpi, family);
     const int stripWidth = RollChartStripWidth(m_layout);
     m_strips =
         ComputeStripLayout(static_cast<int>(printableMm.width() + 0.5), screenDpi, stripWidth);

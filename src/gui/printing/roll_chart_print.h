@@ -4,6 +4,8 @@
 #include "gui/table_view/table_layout.h"
 #include "layout/page_breaks.h"
 #include "layout/strip_layout.h"
+#include "route/rs_doc.h"
+#include "settings/rs_settings.h"
 #include "table/table.h"
 
 #include <cstddef>
@@ -23,8 +25,10 @@ int RollChartStripWidth(const TableLayout& layout);
 
 class RollChartPrint : public PrintedDocument {
 public:
-    // The printout keeps the table: a window makes its rows as it shows them.
-    RollChartPrint(Table table, QSizeF printableMm, int screenDpi, const QString& family);
+    // The whole chart as one table, laid out from the index of its rows as
+    // the window lays it out (a long chart is measured by its few shapes).
+    RollChartPrint(const CRsDoc& doc, const CRsSettings& settings, QSizeF printableMm,
+                   int screenDpi, const QString& family);
 
     // Sheets, not strips: one printed page holds several strips.
     int PageCount() const override { return SheetCount(StripCount(), m_strips); }

@@ -45,8 +45,9 @@ void CRcFrame::Export() {
 }
 
 std::unique_ptr<PrintedDocument> CRcFrame::MakePrint(QSizeF printableMm) const {
-    return std::make_unique<RollChartPrint>(m_rcView->WholeTable(), printableMm,
-                                            TableScrollView::ScreenDpi(), font().family());
+    return std::make_unique<RollChartPrint>(m_app.document.Doc(), m_app.document.Settings(),
+                                            printableMm, TableScrollView::ScreenDpi(),
+                                            font().family());
 }
 
 } // namespace vr
