@@ -241,22 +241,27 @@ void PrintingTest::aPrinterThatCannotStartSaysSo() {
     QVERIFY(Prompts::Shown().isEmpty());
 }
 
-// 999 miles at 6 mph: about 10,000 chart rows, a hundred and more sheets. The
-// progress shows when printing takes longer than half a second; a click on
-// Cancel stops it, without a message, the pages printed so far kept.
+// Four loops of 999 miles at 6 mph: about 40,000 chart rows, hundreds of
+// sheets. The progress shows when printing takes longer than half a second;
+// a click on Cancel stops it without a message, and a PDF is written whole
+// or not at all: the file there before stays as it was.
 void PrintingTest::aLongPrintoutShowsItsProgressAndCancelStopsIt() {
     GuiFixture gui;
     const QString route = gui.Path(QStringLiteral("long.rs"));
-    GuiFixture::WriteAll(route, "speed 0 6\nend 999\n");
+    QByteArray loops;
+    for (int loop = 1; loop <= 4; ++loop)
+        loops += loop < 4 ? "speed 0 6\nreset_0 999\n" : "speed 0 6\nend 999\n";
+    GuiFixture::WriteAll(route, loops);
     QVERIFY(gui.Start(route));
     const RouteDocument& document = gui.App().Context().document;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString pdf = gui.Path(QStringLiteral("chart.pdf"));
+    GuiFixture::WriteAll(pdf, "the old file");
     printer.setOutputFileName(pdf);
     const RollChartPrint chart(document.Doc(), document.Settings(), PrintableMillimetres(printer),
                                96, QApplication::font().family());
-    QVERIFY(chart.PageCount() > 100);
+    QVERIFY(chart.PageCount() > 300);
 
     QString label;
     test::WhenDialogOpens([&label](QWidget* dialog) {
@@ -271,11 +276,7 @@ void PrintingTest::aLongPrintoutShowsItsProgressAndCancelStopsIt() {
     QVERIFY(!PrintOrSay(gui.Main(), printer, chart));
     QVERIFY2(label.startsWith(QStringLiteral("Printing page ")), qPrintable(label));
     QVERIFY(Prompts::Shown().isEmpty());
-    if (HavePoppler()) {
-        const auto printed = ReadPdf(pdf).pages.size();
-        QVERIFY(printed >= 1);
-        QVERIFY(printed < chart.PageCount());
-    }
+    QCOMPARE(GuiFixture::ReadAll(pdf), QStringLiteral("the old file"));
 }
 
 } // namespace vr

@@ -1,13 +1,17 @@
 #include "gui/printing/print_commands.h"
 
+#include "gui/shell/atomic_file.h"
 #include "gui/shell/prompts.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -98,7 +102,7 @@ bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
     const int pages = document.PageCount();
     for (int page = 1; page <= pages; ++page) {
         if (progress && !progress(page, pages)) {
-            // A printer drops the job; a PDF keeps the pages made so far.
+            // A printer drops the job.
             if (auto* real = dynamic_cast<QPrinter*>(&printer))
                 real->abort();
             painter.end();
@@ -117,15 +121,36 @@ bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
 
 bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document) {
     PrintProgress progress(parent);
-    if (PrintDocument(printer, document, std::ref(progress)))
+    const bool toFile =
+        printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    QString reason;
+    if (toFile) {
+        // A PDF is made in memory and handed to the one writer of every
+        // file: whole or not at all, and nothing when cancelled.
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        writer.setTitle(printer.docName().isEmpty() ? QStringLiteral("Vavo Razer")
+                                                    : printer.docName());
+        writer.setCreator(QCoreApplication::applicationName());
+        if (PrintDocument(writer, document, std::ref(progress))) {
+            reason = WriteFileAtomically(printer.outputFileName(), pdf.data().toStdString());
+            if (reason.isEmpty())
+                return true;
+        }
+    } else if (PrintDocument(printer, document, std::ref(progress))) {
         return true;
+    }
     if (progress.Cancelled())
         return false;
-    const QString target = printer.outputFormat() == QPrinter::PdfFormat
-                               ? QDir::toNativeSeparators(printer.outputFileName())
-                               : printer.printerName();
-    Prompts::Warning(parent,
-                     QObject::tr("Cannot print to '%1'.\nNothing was printed.").arg(target));
+    const QString target =
+        toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
+    QString text = QObject::tr("Cannot print to '%1'.\nNothing was printed.").arg(target);
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n") + reason;
+    Prompts::Warning(parent, text);
     return false;
 }
 

@@ -41,9 +41,10 @@ using PageProgress = std::function<bool(int page, int pages)>;
 bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
                    const PageProgress& progress = {});
 // Prints with a progress bar and Cancel when it takes longer than half a
-// second; when the printer or PDF cannot be started or written, says so in a
-// message. False then, and when the user cancelled (the pages printed so far
-// stay printed).
+// second; a PDF is made in memory and written whole or not at all. When the
+// printer or PDF cannot be started or written, says so in a message. False
+// then, and when the user cancelled (a printer's job dropped, no PDF
+// written).
 bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document);
 
 void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make);
