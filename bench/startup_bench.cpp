@@ -10,11 +10,13 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -44,10 +46,19 @@ double Run(const char* mode, const std::string& route) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Process start-up varies by a tenth from one start to the next on a
+// machine doing anything else: the ratio is of the medians of the starts.
 void StartUpToContents(benchmark::State& state) {
     const std::string route = RouteFile(state.range(0));
-    double program = 0;
-    double minimal = 0;
+    std::vector<double> program;
+    std::vector<double> minimal;
     for (auto _ : state) {
         const double seconds = Run("program", route);
         const double floor = Run("minimal", route);
@@ -56,18 +67,20 @@ void StartUpToContents(benchmark::State& state) {
             break;
         }
         state.SetIterationTime(seconds);
-        program += seconds;
-        minimal += floor;
+        program.push_back(seconds);
+        minimal.push_back(floor);
     }
     std::remove(route.c_str());
-    state.counters["x_minimal_qt"] = minimal > 0 ? program / minimal : 0;
-    state.counters["minimal_ms"] = minimal * 1000 / static_cast<double>(state.iterations());
+    const double floor = Median(minimal);
+    state.counters["x_minimal_qt"] = floor > 0 ? Median(program) / floor : 0;
+    state.counters["program_ms"] = Median(program) * 1000;
+    state.counters["minimal_ms"] = floor * 1000;
     state.SetLabel(state.range(0) == 0 ? "realistic, target 1.5x" : "largest, target 1.8x");
 }
 BENCHMARK(StartUpToContents)
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(5)
+    ->Iterations(11)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
