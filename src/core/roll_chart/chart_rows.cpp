@@ -8,26 +8,17 @@ namespace vr {
 
 namespace {
 
-// "%1.1f" of hundredths * 0.01 for 0 to 9999, made once for the program's
-// life into a table that is only read after. Only a hundredth ending in 5
-// is a tie whose rounding follows the binary value, so only those are
-// formatted; the others round to the nearer tenth.
-const std::string& TenthsText(std::int32_t hundredths) {
-    static const std::vector<std::string> texts = [] {
-        std::vector<std::string> all(10000);
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            if (i % 10 == 5) {
-                all[i] = FormatFixed(static_cast<double>(i) * 0.01, 1);
-                continue;
-            }
-            const std::size_t tenths = (i + 5) / 10;
-            all[i] = std::to_string(tenths / 10);
-            all[i] += '.';
-            all[i] += static_cast<char>('0' + tenths % 10);
-        }
-        return all;
-    }();
-    return texts[static_cast<std::size_t>(hundredths)];
+// "%1.1f" of hundredths * 0.01 for 0 to 9999. Only a hundredth ending in 5
+// is a tie, whose rounding follows the binary value: those are formatted;
+// the others round to the nearer tenth.
+std::string TenthsText(std::int32_t hundredths) {
+    if (hundredths % 10 == 5)
+        return FormatFixed(static_cast<double>(hundredths) * 0.01, 1);
+    const std::int32_t tenths = (hundredths + 5) / 10;
+    std::string text = std::to_string(tenths / 10);
+    text += '.';
+    text += static_cast<char>('0' + tenths % 10);
+    return text;
 }
 
 } // namespace
