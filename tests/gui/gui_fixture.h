@@ -4,7 +4,9 @@
 #include "gui/shell/qt_settings_store.h"
 
 #include <QModelIndex>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -67,5 +69,28 @@ private:
     std::unique_ptr<QtSettingsStore> m_store;
     std::unique_ptr<CRsApp> m_app;
 };
+
+#ifdef VR_GUI_PATH
+// Runs `vavorazer --print-pdf KIND ROUTE PDF [more]` with settings of its
+// own (in the test's folder): its exit status and what it wrote to stderr.
+struct BatchRun {
+    int status = -1;
+    QString errors;
+};
+inline BatchRun PrintPdf(const GuiFixture& gui, const char* kind, const QString& route,
+                         const QString& pdf, const QStringList& more = {}) {
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), gui.Path(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), gui.Path(QStringLiteral("home")));
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(VR_GUI_PATH),
+              QStringList{QStringLiteral("--print-pdf"), QString::fromLatin1(kind), route, pdf} +
+                  more);
+    if (!run.waitForFinished(60000))
+        return {};
+    return {run.exitCode(), QString::fromLocal8Bit(run.readAllStandardError())};
+}
+#endif
 
 } // namespace vr::test

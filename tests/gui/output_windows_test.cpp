@@ -30,11 +30,19 @@
 #include <QTest>
 #include <QWindow>
 
+using vr::test::BatchRun;
 using vr::test::GuiFixture;
+using vr::test::PrintPdf;
 
 namespace vr {
 
 namespace {
+
+// The roll chart of the route shown, as one table (as printing makes it).
+Table WholeChart(GuiFixture& gui) {
+    const RouteDocument& document = gui.App().Context().document;
+    return BuildRollChartTable(document.Doc(), document.Settings());
+}
 
 QString Sample(const char* name) {
     return QStringLiteral(VR_SAMPLES_DIR "/") + QString::fromLatin1(name);
@@ -158,7 +166,7 @@ void OutputWindowsTest::theWindowsFollowTheGridAndRebuildAfterEveryChange() {
     grid->setCurrentIndex(grid->model()->index(6, EntryGridModel::ViewColumn(kGridMile)));
     GuiFixture::Settle();
     QCOMPARE(sheet->CurrentRow(), 7); // the known check at 10.00
-    const int chartRow = *RollChartRowForRouteMile(chart->WholeTable(), 1000);
+    const int chartRow = *RollChartRowForRouteMile(WholeChart(gui), 1000);
     QCOMPARE(chart->CurrentRow(), chartRow);
     QCOMPARE(chart->TopRow(), chartRow);
     QCOMPARE(QApplication::focusWidget() == grid || !QApplication::focusWidget(), true);
@@ -168,7 +176,7 @@ void OutputWindowsTest::theWindowsFollowTheGridAndRebuildAfterEveryChange() {
     GuiFixture::Settle();
     QCOMPARE(QString::fromStdString(std::string(sheet->GetTable().Text(1, kRsDetail))),
              QStringLiteral("30 mph"));
-    QCOMPARE(QString::fromStdString(std::string(chart->WholeTable().Text(kRcFirstChartRow, 3))),
+    QCOMPARE(QString::fromStdString(std::string(WholeChart(gui).Text(kRcFirstChartRow, 3))),
              QStringLiteral("30"));
 }
 
@@ -239,17 +247,10 @@ void OutputWindowsTest::batchPdfWritesPagesOrSaysWhy() {
         QSKIP("pdfinfo (poppler-utils) is not installed");
     GuiFixture gui;
     const QString pdf = gui.Path(QStringLiteral("chart.pdf"));
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), gui.Path(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), gui.Path(QStringLiteral("home")));
-    run.setProcessEnvironment(env);
-    run.start(QStringLiteral(VR_GUI_PATH),
-              {QStringLiteral("--print-pdf"), QStringLiteral("roll-chart"),
-               Sample("hollow_creek_enduro.rs"), pdf, QStringLiteral("--page-size"),
-               QStringLiteral("Letter")});
-    QVERIFY(run.waitForFinished(30000));
-    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(PrintPdf(gui, "roll-chart", Sample("hollow_creek_enduro.rs"), pdf,
+                      {QStringLiteral("--page-size"), QStringLiteral("Letter")})
+                 .status,
+             0);
     QProcess info;
     info.start(QStringLiteral("pdfinfo"), {pdf});
     info.waitForFinished(10000);
@@ -258,13 +259,10 @@ void OutputWindowsTest::batchPdfWritesPagesOrSaysWhy() {
 
     // A route that cannot be read: a clear message, no file.
     const QString none = gui.Path(QStringLiteral("none.pdf"));
-    run.start(QStringLiteral(VR_GUI_PATH),
-              {QStringLiteral("--print-pdf"), QStringLiteral("route-sheet"),
-               gui.Path(QStringLiteral("missing.rs")), none});
-    QVERIFY(run.waitForFinished(30000));
-    QCOMPARE(run.exitCode(), 2);
-    QVERIFY(
-        QString::fromLocal8Bit(run.readAllStandardError()).contains(QStringLiteral("cannot read")));
+    const BatchRun failed =
+        PrintPdf(gui, "route-sheet", gui.Path(QStringLiteral("missing.rs")), none);
+    QCOMPARE(failed.status, 2);
+    QVERIFY(failed.errors.contains(QStringLiteral("cannot read")));
     QVERIFY(!QFile::exists(none));
 }
 
@@ -276,7 +274,7 @@ void OutputWindowsTest::aLongChartPaintsOnlyTheRowsInView() {
     QVERIFY(gui.Start(route));
     GuiFixture::Settle();
     CRcView* chart = Find<CRcFrame>()->RcView();
-    QVERIFY(chart->WholeTable().RowCount() > 1900);
+    QVERIFY(WholeChart(gui).RowCount() > 1900);
     chart->viewport()->repaint();
     QVERIFY(chart->RowsPaintedLast() > 0);
     QVERIFY(chart->RowsPaintedLast() < 40);
@@ -296,7 +294,7 @@ void OutputWindowsTest::theWindowsLayOutEveryRowAsTheWholeTableWould() {
     CRsView* sheet = Find<CRsFrame>()->RsView();
     for (int pass = 0; pass < 2; ++pass) {
         // The chart's rows laid out by their shapes, as the whole table lays them out.
-        const Table whole = chart->WholeTable();
+        const Table whole = WholeChart(gui);
         const TableLayout expected(whole, TableScrollView::ScreenDpi(), chart->font().family());
         QCOMPARE(chart->Layout().RowCount(), expected.RowCount());
         for (int row = 0; row < expected.RowCount(); ++row)

@@ -21,6 +21,7 @@
 #include <QTest>
 
 using vr::test::GuiFixture;
+using vr::test::PrintPdf;
 
 namespace vr {
 
@@ -60,21 +61,6 @@ PdfText ReadPdf(const QString& pdf) {
         }
     }
     return text;
-}
-
-// Runs vavorazer --print-pdf with settings of its own; the exit status.
-int PrintPdf(const GuiFixture& gui, const char* kind, const QString& route, const QString& pdf,
-             const QStringList& more = {}) {
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), gui.Path(QStringLiteral("home")));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), gui.Path(QStringLiteral("home")));
-    run.setProcessEnvironment(env);
-    run.start(QStringLiteral(VR_GUI_PATH),
-              QStringList{QStringLiteral("--print-pdf"), QString::fromLatin1(kind), route, pdf} +
-                  more);
-    run.waitForFinished(60000);
-    return run.exitCode();
 }
 
 template <typename Frame> Frame* Find() {
@@ -135,7 +121,8 @@ void PrintingTest::everyWordOfALongNoteAndTitleReachesThePage() {
                                     .toLatin1());
     const QString pdf = gui.Path(QStringLiteral("out.pdf"));
     QCOMPARE(PrintPdf(gui, kind.toLatin1().constData(), route, pdf,
-                      {QStringLiteral("--page-size"), paper}),
+                      {QStringLiteral("--page-size"), paper})
+                 .status,
              0);
 
     const PdfText text = ReadPdf(pdf);
@@ -198,7 +185,7 @@ void PrintingTest::theBatchPrintsThePagesTheWindowPrints() {
 
     // The batch, on the paper it takes when not told.
     const QString fromBatch = gui.Path(QStringLiteral("batch.pdf"));
-    QCOMPARE(PrintPdf(gui, kind.toLatin1().constData(), route, fromBatch), 0);
+    QCOMPARE(PrintPdf(gui, kind.toLatin1().constData(), route, fromBatch).status, 0);
 
     const PdfText window = ReadPdf(fromWindow);
     const PdfText batch = ReadPdf(fromBatch);

@@ -30,22 +30,12 @@ public:
     }
 
     void DataLook(std::int32_t key, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
-        // Possible points come in long runs of one look.
-        const DataLooks looks{colour, speedPoints, speedColour};
-        if (!(looks == m_lastLooks)) {
-            const std::uint32_t ids =
-                std::uint32_t{ChartLookId(0, colour, false)} << 16 |
-                (m_showSpeeds ? ChartLookId(speedPoints, speedColour, false) : 0xFFFFu);
-            const auto [found, added] =
-                m_data.try_emplace(ids, static_cast<std::uint32_t>(m_shapeRows.size()));
-            m_lastLooks = looks;
-            m_lastShape = found->second;
-            if (added) {
-                Add(key, m_lastShape, true);
-                return;
-            }
-        }
-        Add(key, m_lastShape, false);
+        const std::uint32_t looks =
+            std::uint32_t{ChartLookId(0, colour, false)} << 16 |
+            (m_showSpeeds ? ChartLookId(speedPoints, speedColour, false) : 0xFFFFu);
+        const auto [found, added] =
+            m_data.try_emplace(looks, static_cast<std::uint32_t>(m_shapeRows.size()));
+        Add(key, found->second, added);
     }
 
     std::uint32_t record = 0;
@@ -62,14 +52,6 @@ private:
     bool m_showSpeeds;
     std::unordered_map<std::string, std::uint32_t> m_labels;
     std::unordered_map<std::uint32_t, std::uint32_t> m_data;
-    struct DataLooks {
-        std::optional<Rgb> colour;
-        int speedPoints = -1;
-        Rgb speedColour{};
-        friend bool operator==(const DataLooks&, const DataLooks&) = default;
-    };
-    DataLooks m_lastLooks;
-    std::uint32_t m_lastShape = 0;
 };
 
 } // namespace
@@ -120,11 +102,7 @@ void RollChartIndex::PutRows(Table& table, const CRsDoc& doc, const CRsSettings&
 
 Table RollChartIndex::ShapeTable(const CRsDoc& doc, const CRsSettings& settings) const {
     Table table(std::max(ShapeCount(), kRcFirstChartRow), kColumns);
-    SetUpChartTable(table, settings);
-    ChartTableRows titles(table, settings, 0, {});
-    titles.Title(2, doc.m_title1);
-    titles.Title(3, doc.m_title2);
-    titles.Title(4, doc.m_title3);
+    SetUpChartTable(table, doc, settings);
     for (int shape = kRcFirstChartRow; shape < ShapeCount(); ++shape) {
         const int row = m_shapeRows[static_cast<std::size_t>(shape)];
         PutRows(table, doc, settings, row, row, shape - row);
@@ -138,11 +116,7 @@ Table RollChartIndex::Band(const CRsDoc& doc, const CRsSettings& settings, int f
     first = std::clamp(first, 0, count - 1);
     last = std::clamp(last, first, count - 1);
     Table table(last + 1, kColumns, first);
-    SetUpChartTable(table, settings);
-    ChartTableRows titles(table, settings, 0, {});
-    titles.Title(2, doc.m_title1);
-    titles.Title(3, doc.m_title2);
-    titles.Title(4, doc.m_title3);
+    SetUpChartTable(table, doc, settings);
     PutRows(table, doc, settings, first, last, 0);
     return table;
 }

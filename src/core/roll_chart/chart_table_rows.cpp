@@ -69,7 +69,19 @@ std::uint16_t ChartLookId(int points, std::optional<Rgb> colour, bool label) {
     return Looks().ids[label ? 1 : 0][IndexIn(kLookPoints, points)][IndexIn(kLookColours, colour)];
 }
 
-void SetUpChartTable(Table& table, const CRsSettings& settings) {
+namespace {
+
+// A text across the strip.
+void PutLabel(Table& table, int row, const std::string& text, int points,
+              std::optional<Rgb> colour) {
+    table.Cover({row, 1, row, kLastColumn});
+    table.SetText(row, 1, text);
+    table.SetStyleId(row, 1, ChartLookId(points, colour, true));
+}
+
+} // namespace
+
+void SetUpChartTable(Table& table, const CRsDoc& doc, const CRsSettings& settings) {
     table.SetStyles(Looks().styles);
     table.fitHeightsCountCovered = true;
     const auto holds = [&table](int row) {
@@ -87,20 +99,19 @@ void SetUpChartTable(Table& table, const CRsSettings& settings) {
     table.SetColumnWidth(columns.time, {Extent::Mils, speeds ? 531 : 1062});
     table.SetColumnWidth(columns.mile, {Extent::Mils, 1062});
     table.SetColumnWidth(3, {Extent::Mils, speeds ? 531 : 0});
+    const std::string* titles[] = {&doc.m_title1, &doc.m_title2, &doc.m_title3};
+    for (int row = 2; row <= 4; ++row)
+        if (holds(row))
+            PutLabel(table, row, WithLineBreaks(*titles[row - 2]), kRcLabelPointSize, std::nullopt);
 }
 
 ChartTableRows::ChartTableRows(Table& table, const CRsSettings& settings, int before, Rows rows)
     : m_table(table), m_columns(ChartColumnsFor(settings)), m_row(before), m_rows(rows) {}
 
-void ChartTableRows::Title(int row, const std::string& title) {
-    if (row >= m_table.FirstRow() && row < m_table.RowCount())
-        PutLabel(row, WithLineBreaks(title), kRcLabelPointSize, std::nullopt);
-}
-
 void ChartTableRows::Label(std::int32_t key, std::string text, int points, Rgb colour) {
     const int row = Place(key);
     if (row >= 0)
-        PutLabel(row, std::move(text), points, colour);
+        PutLabel(m_table, row, text, points, colour);
 }
 
 void ChartTableRows::Data(std::int32_t key, std::string minute, std::string mileage,
@@ -129,13 +140,6 @@ int ChartTableRows::Place(std::int32_t key) {
         m_table.SetRowCount(row + 100);
     m_table.SetRowKey(row, key);
     return row;
-}
-
-// A text across the strip.
-void ChartTableRows::PutLabel(int row, std::string text, int points, std::optional<Rgb> colour) {
-    m_table.Cover({row, 1, row, kLastColumn});
-    m_table.SetText(row, 1, text);
-    m_table.SetStyleId(row, 1, ChartLookId(points, colour, true));
 }
 
 } // namespace vr

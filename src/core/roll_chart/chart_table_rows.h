@@ -1,6 +1,7 @@
 #pragma once
 
 #include "roll_chart/chart_rows.h"
+#include "route/rs_doc.h"
 #include "settings/rs_settings.h"
 #include "table/table.h"
 
@@ -18,9 +19,9 @@ namespace vr {
 // top-aligned.
 std::uint16_t ChartLookId(int points, std::optional<Rgb> colour, bool label);
 
-// The columns, their widths, the looks and the leader row of a chart table
-// (the leader only when the table holds row 1).
-void SetUpChartTable(Table& table, const CRsSettings& settings);
+// The columns, their widths, the looks, and the leader and title rows of a
+// chart table (those of them that the table holds).
+void SetUpChartTable(Table& table, const CRsDoc& doc, const CRsSettings& settings);
 
 // Puts the chart's rows into a table. Rows are counted from after `before`;
 // those from first to last go to their row plus shift, the others are
@@ -34,8 +35,6 @@ public:
     };
     ChartTableRows(Table& table, const CRsSettings& settings, int before, Rows rows);
 
-    // A title row of the header.
-    void Title(int row, const std::string& title);
     // The next row's number, counted as the whole chart counts it.
     int NextRow() const { return m_row + 1; }
     int LastRow() const { return m_row; }
@@ -47,7 +46,6 @@ public:
 private:
     // The table row for the chart's next row, or -1 when it is passed over.
     int Place(std::int32_t key);
-    void PutLabel(int row, std::string text, int points, std::optional<Rgb> colour);
 
     Table& m_table;
     ChartColumns m_columns;

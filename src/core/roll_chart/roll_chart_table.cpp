@@ -45,11 +45,8 @@ Table BuildRollChartTable(const CRsDoc& doc, const CRsSettings& settings) {
     Table table(rows, kLastColumn + 1);
     // Minutes, tenths and speeds: a few bytes of text a row.
     table.Reserve(rows, static_cast<std::size_t>(rows) * 8);
-    SetUpChartTable(table, settings);
+    SetUpChartTable(table, doc, settings);
     ChartTableRows chart(table, settings, kRcFirstChartRow - 1, {});
-    chart.Title(2, doc.m_title1);
-    chart.Title(3, doc.m_title2);
-    chart.Title(4, doc.m_title3);
     ChartRows<ChartTableRows>(chart, settings).Records(doc.m_timeline);
     table.SetRowCount(chart.LastRow() + 1);
     return table;

@@ -7,18 +7,16 @@
 #include "gui/shell/atomic_file.h"
 #include "gui/table_view/table_scroll_view.h"
 #include "io/atomic_file.h"
-#include "roll_chart/roll_chart_table.h"
 #include "route/route_file.h"
 #include "route/text_format.h"
 #include "route_sheet/route_sheet_table.h"
 #include "settings/rs_settings.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 
+#include <optional>
 #include <ostream>
 #include <string_view>
 
@@ -72,29 +70,24 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
 
     // Drawn in memory, then handed to the one writer of every file: whole
     // or not at all, links followed, a device written directly.
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter printer(&pdf);
-    printer.setResolution(1200);
-    printer.setPageLayout(StandardPageLayout(size)); // what Print and Preview use
-    printer.setTitle(QStringLiteral("Vavo Razer"));
-    printer.setCreator(QCoreApplication::applicationName());
-    const QSizeF printable = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+    const QPageLayout layout = StandardPageLayout(size); // what Print and Preview use
+    const QSizeF printable = layout.paintRect(QPageLayout::Millimeter).size();
     const QString family = QApplication::font().family();
     const int dpi = TableScrollView::ScreenDpi();
-    bool printed = false;
+    constexpr int kPdfDpi = 1200;
+    std::optional<QByteArray> pdf;
     if (kind == QStringLiteral("route-sheet")) {
         const Table table = BuildRouteSheetTable(doc);
-        printed = PrintDocument(
-            printer, RouteSheetPrint(table, PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
-                                     printable, dpi, family));
+        pdf = PdfPages(RouteSheetPrint(table, PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
+                                       printable, dpi, family),
+                       layout, kPdfDpi);
     } else {
-        printed = PrintDocument(printer, RollChartPrint(doc, settings, printable, dpi, family));
+        pdf = PdfPages(RollChartPrint(doc, settings, printable, dpi, family), layout, kPdfDpi);
     }
-    const QByteArray& bytes = pdf.data();
-    const std::string_view pdfBytes(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     const std::string reason =
-        printed ? WriteFileAtomically(outPath, pdfBytes) : std::string("the PDF could not be made");
+        pdf ? WriteFileAtomically(outPath, std::string_view(pdf->constData(),
+                                                            static_cast<std::size_t>(pdf->size())))
+            : std::string("the PDF could not be made");
     if (!reason.empty()) {
         err << "vavorazer: cannot write '" << out.toStdString() << "': " << reason << '\n';
         return 2;

@@ -119,24 +119,30 @@ bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
     return ended && (!real || real->printerState() != QPrinter::Error);
 }
 
+std::optional<QByteArray> PdfPages(const PrintedDocument& document, const QPageLayout& layout,
+                                   int resolution, const PageProgress& progress) {
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setResolution(resolution);
+    writer.setPageLayout(layout);
+    writer.setTitle(QStringLiteral("Vavo Razer"));
+    writer.setCreator(QCoreApplication::applicationName());
+    if (!PrintDocument(writer, document, progress))
+        return std::nullopt;
+    return pdf.data();
+}
+
 bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document) {
     PrintProgress progress(parent);
     const bool toFile =
         printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     QString reason;
     if (toFile) {
-        // A PDF is made in memory and handed to the one writer of every
-        // file: whole or not at all, and nothing when cancelled.
-        QBuffer pdf;
-        pdf.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&pdf);
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        writer.setTitle(printer.docName().isEmpty() ? QStringLiteral("Vavo Razer")
-                                                    : printer.docName());
-        writer.setCreator(QCoreApplication::applicationName());
-        if (PrintDocument(writer, document, std::ref(progress))) {
-            reason = WriteFileAtomically(printer.outputFileName(), pdf.data().toStdString());
+        // Nothing is written when cancelled.
+        if (const std::optional<QByteArray> pdf = PdfPages(
+                document, printer.pageLayout(), printer.resolution(), std::ref(progress))) {
+            reason = WriteFileAtomically(printer.outputFileName(), pdf->toStdString());
             if (reason.isEmpty())
                 return true;
         }

@@ -2,11 +2,13 @@
 
 #include "gui/printing/printed_document.h"
 
+#include <QByteArray>
 #include <QSizeF>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPageLayout;
 class QPageSize;
@@ -40,6 +42,11 @@ using PageProgress = std::function<bool(int page, int pages)>;
 // stopped.
 bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
                    const PageProgress& progress = {});
+// The pages drawn into a PDF in memory, with the layout and resolution
+// given, to be handed to the one writer of every file; nothing when it
+// could not be made or was stopped.
+std::optional<QByteArray> PdfPages(const PrintedDocument& document, const QPageLayout& layout,
+                                   int resolution, const PageProgress& progress = {});
 // Prints with a progress bar and Cancel when it takes longer than half a
 // second; a PDF is made in memory and written whole or not at all. When the
 // printer or PDF cannot be started or written, says so in a message. False

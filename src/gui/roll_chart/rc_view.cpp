@@ -4,7 +4,6 @@
 #include "gui/printing/roll_chart_print.h"
 #include "gui/roll_chart/chart_layout.h"
 #include "roll_chart/roll_chart_export.h"
-#include "roll_chart/roll_chart_table.h"
 #include "table/export_text.h"
 
 #include <sstream>
@@ -41,10 +40,6 @@ const Table& CRcView::RowsFor(int first, int last) {
         m_band =
             m_index.Band(m_app.document.Doc(), m_settings, first - kRowsAround, last + kRowsAround);
     return *m_band;
-}
-
-Table CRcView::WholeTable() const {
-    return BuildRollChartTable(m_app.document.Doc(), m_app.document.Settings());
 }
 
 int CRcView::RazerWidth() const {

@@ -22,8 +22,6 @@ public:
     std::string ExportText() const;
     // The strip's width in screen pixels (0 before the first build).
     int RazerWidth() const;
-    // The whole chart as one table, for printing.
-    Table WholeTable() const;
 
 protected:
     void RebuildTable() override;
