@@ -6,6 +6,7 @@
 #include "gui/entry/rs_form.h"
 #include "gui/frames/tl_frame.h"
 #include "gui/main_frame/main_frame.h"
+#include "gui/printing/print_commands.h"
 #include "gui/printing/roll_chart_print.h"
 #include "gui/printing/route_sheet_print.h"
 #include "gui/roll_chart/rc_frame.h"
@@ -21,8 +22,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
@@ -84,6 +87,7 @@ private slots:
     void batchPdfWritesPagesOrSaysWhy();
     void aLongChartPaintsOnlyTheRowsInView();
     void theWindowsLayOutEveryRowAsTheWholeTableWould();
+    void anExportOrPdfOverTheRouteItselfIsRefused();
     void threeTaskbarButtonsReopensTheWindowsOnTheirOwn();
     void aRepeatedTextIsLaidOutForEachWidthItMeets();
     void placementsHoldAcrossStartsWhateverTheStateAtClose();
@@ -278,6 +282,43 @@ void OutputWindowsTest::aLongChartPaintsOnlyTheRowsInView() {
     chart->viewport()->repaint();
     QVERIFY(chart->RowsPaintedLast() > 0);
     QVERIFY(chart->RowsPaintedLast() < 40);
+}
+
+// The text export and a PDF printed from a window are made from the route
+// shown: chosen over its own file (also through a link), they are refused
+// with a message and the route sheet stays as it was.
+void OutputWindowsTest::anExportOrPdfOverTheRouteItselfIsRefused() {
+    GuiFixture gui(true);
+    const QString route = gui.Path(QStringLiteral("mine.rs"));
+    GuiFixture::WriteAll(route, GuiFixture::ReadAll(Sample("practice_loop.rs")).toLatin1());
+    const QString link = gui.Path(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(route, link));
+    QVERIFY(gui.Start(route));
+    GuiFixture::Settle();
+    const QString before = GuiFixture::ReadAll(route);
+
+    for (const QString& target : {route, link}) {
+        Prompts::Shown().clear();
+        Prompts::SetNextFileName(target);
+        Action(Find<CRsFrame>(), "actionExport")->trigger();
+        QCOMPARE(Prompts::Shown().size(), 1);
+        QVERIFY2(Prompts::Shown().front().contains(QStringLiteral("route sheet itself")),
+                 qPrintable(Prompts::Shown().front()));
+        QCOMPARE(GuiFixture::ReadAll(route), before);
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(link);
+    const RouteDocument& document = gui.App().Context().document;
+    const RollChartPrint chart(document.Doc(), document.Settings(), PrintableMillimetres(printer),
+                               96, QApplication::font().family());
+    Prompts::Shown().clear();
+    QVERIFY(!PrintOrSay(gui.Main(), printer, chart, document.Session().PathName()));
+    QCOMPARE(Prompts::Shown().size(), 1);
+    QVERIFY2(Prompts::Shown().front().contains(QStringLiteral("route sheet itself")),
+             qPrintable(Prompts::Shown().front()));
+    QCOMPARE(GuiFixture::ReadAll(route), before);
 }
 
 void OutputWindowsTest::theWindowsLayOutEveryRowAsTheWholeTableWould() {

@@ -28,6 +28,17 @@ std::string WriteFileAtomically(const std::filesystem::path& path, std::string_v
 // True when both names lead to the same existing file, also through links.
 bool IsSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// What is made from a route sheet file (an export, a PDF) is never written
+// over that file: refused, nothing written. Otherwise as WriteFileAtomically.
+inline constexpr const char* kOutputIsTheRoute =
+    "it is the route sheet itself; nothing was written";
+inline std::string WriteOutputOf(const std::filesystem::path& route,
+                                 const std::filesystem::path& path, std::string_view bytes) {
+    if (IsSameFile(route, path))
+        return kOutputIsTheRoute;
+    return WriteFileAtomically(path, bytes);
+}
+
 // A temporary name beside target for a new file, made anew on each call.
 std::filesystem::path TemporaryNameBeside(const std::filesystem::path& target);
 

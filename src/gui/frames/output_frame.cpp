@@ -62,8 +62,12 @@ void COutputFrame::CreateMenus() {
     print->setObjectName(QStringLiteral("actionPrint"));
     print->setShortcut(QKeySequence::Print);
     print->setStatusTip(tr("Print the active document"));
-    connect(print, &QAction::triggered, this,
-            [this] { PrintWithDialog(this, [this](QSizeF mm) { return MakePrint(mm); }); });
+    connect(print, &QAction::triggered, this, [this] {
+        const DocumentSession& session = m_app.document.Session();
+        PrintWithDialog(
+            this, [this](QSizeF mm) { return MakePrint(mm); },
+            session.HasFile() ? session.PathName() : std::string());
+    });
     QAction* preview = file->addAction(tr("Print Pre&view"));
     preview->setObjectName(QStringLiteral("actionPreview"));
     preview->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_P));

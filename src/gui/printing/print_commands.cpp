@@ -133,7 +133,8 @@ std::optional<QByteArray> PdfPages(const PrintedDocument& document, const QPageL
     return pdf.data();
 }
 
-bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document) {
+bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document,
+                const std::string& route) {
     PrintProgress progress(parent);
     const bool toFile =
         printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
@@ -142,7 +143,7 @@ bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& docum
         // Nothing is written when cancelled.
         if (const std::optional<QByteArray> pdf = PdfPages(
                 document, printer.pageLayout(), printer.resolution(), std::ref(progress))) {
-            reason = WriteFileAtomically(printer.outputFileName(), pdf->toStdString());
+            reason = WriteOutputOf(route, printer.outputFileName(), pdf->toStdString());
             if (reason.isEmpty())
                 return true;
         }
@@ -160,13 +161,13 @@ bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& docum
     return false;
 }
 
-void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make) {
+void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make, const std::string& route) {
     QPrinter& printer = SharedPrinter();
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::unique_ptr<PrintedDocument> document = make(PrintableMillimetres(printer));
-    PrintOrSay(parent, printer, *document);
+    PrintOrSay(parent, printer, *document, route);
 }
 
 void PreviewWithDialog(QWidget* parent, const PrintedDocumentMaker& make) {

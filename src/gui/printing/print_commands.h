@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QPageLayout;
 class QPageSize;
@@ -52,9 +53,12 @@ std::optional<QByteArray> PdfPages(const PrintedDocument& document, const QPageL
 // printer or PDF cannot be started or written, says so in a message. False
 // then, and when the user cancelled (a printer's job dropped, no PDF
 // written).
-bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document);
+// route: the file of the route printed (empty when it has none), which a
+// PDF is never written over.
+bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document,
+                const std::string& route = {});
 
-void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make);
+void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make, const std::string& route);
 void PreviewWithDialog(QWidget* parent, const PrintedDocumentMaker& make);
 void PrintSetupDialog(QWidget* parent);
 

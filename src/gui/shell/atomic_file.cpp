@@ -17,4 +17,10 @@ QString WriteFileAtomically(const QString& path, const std::string& bytes) {
     return QString::fromLocal8Bit(reason);
 }
 
+QString WriteOutputOf(const std::string& route, const QString& path, const std::string& bytes) {
+    const std::filesystem::path routePath =
+        route.empty() ? std::filesystem::path() : PathFromUtf8(route);
+    return QString::fromLocal8Bit(vr::WriteOutputOf(routePath, FileSystemPath(path), bytes));
+}
+
 } // namespace vr

@@ -17,5 +17,9 @@ std::filesystem::path FileSystemPath(const QString& path);
 // and pipes written directly, read-only files refused). Returns why it
 // failed, or an empty text.
 QString WriteFileAtomically(const QString& path, const std::string& bytes);
+// The same for what is made from the route shown (an export, a PDF): refused
+// when path is the route's own file (route: its name as the document keeps
+// it; empty when it has none).
+QString WriteOutputOf(const std::string& route, const QString& path, const std::string& bytes);
 
 } // namespace vr

@@ -19,7 +19,8 @@ QString ExportText(QWidget* parent, const DocumentSession& session, const TextEx
         return {};
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".txt");
-    const QString reason = WriteFileAtomically(path, exportText.text);
+    const QString reason = WriteOutputOf(session.HasFile() ? session.PathName() : std::string(),
+                                         path, exportText.text);
     if (!reason.isEmpty()) {
         Prompts::Warning(parent, QString::fromStdString(FileErrorMessage(
                                      reason.toStdString(), PathBytes(ShownPath(path)))));

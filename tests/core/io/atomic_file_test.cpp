@@ -159,6 +159,20 @@ TEST_F(AtomicFileTest, SameFileSeesThroughLinksAndNames) {
     EXPECT_FALSE(IsSameFile(file, ""));
 }
 
+// What is made from a route (an export, a PDF) never replaces the route's
+// own file, by its name or through a link; any other file is written.
+TEST_F(AtomicFileTest, AnOutputOverItsRouteIsRefused) {
+    const std::string route = Write("a.rs", "speed 0 18\n");
+    fs::create_symlink(route, Path("link.txt"));
+    for (const std::string& target : {route, Path("link.txt")}) {
+        EXPECT_EQ(WriteOutputOf(route, target, "text"), kOutputIsTheRoute) << target;
+        EXPECT_EQ(test::ReadFile(route), "speed 0 18\n");
+    }
+    EXPECT_EQ(WriteOutputOf(route, Path("a.txt"), "text"), "");
+    EXPECT_EQ(test::ReadFile(Path("a.txt")), "text");
+    EXPECT_EQ(WriteOutputOf("", Path("b.txt"), "text"), ""); // a route without a file
+}
+
 // An interrupt while a file is being written removes the unfinished copy and
 // still ends the program as the signal says.
 TEST_F(AtomicFileTest, AnInterruptRemovesTheUnfinishedFile) {
