@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -78,6 +79,7 @@ private slots:
     void aCharacterOutsideLatin1IsRefused();
     void theFirstOpenStartsInTheSamplesFolderOnce();
     void theGridTakesTheHeightTheWindowGains();
+    void everyTotalIsShownWhole();
 };
 
 void MainWindowTest::aRouteTypedCellByCellSavesLikeTheSampleWrittenByHand() {
@@ -456,6 +458,32 @@ void MainWindowTest::theGridTakesTheHeightTheWindowGains() {
     QCOMPARE(messages->height(), listHeight);
     // Nothing of the form is cut off: the grid shows all four columns.
     QVERIFY(gui.Grid()->horizontalScrollBar()->maximum() == 0);
+}
+
+void MainWindowTest::everyTotalIsShownWhole() {
+    // A hundred and twenty loops each reset from 0.01 to 999.99: their
+    // total is longer than any field is made for at first.
+    GuiFixture gui;
+    QByteArray text = "speed 0 24\n";
+    for (int loop = 0; loop < 120; ++loop)
+        text += "reset 0.01 999.99\nreset_0 999.99\n";
+    text += "end 1\n";
+    const QString path = gui.Path(QStringLiteral("resets.rs"));
+    GuiFixture::WriteAll(path, text);
+    QVERIFY(gui.Start(path));
+    const auto fits = [&gui](const char* name) {
+        const auto* field = gui.Main()->findChild<QLabel*>(QString::fromLatin1(name));
+        return field->contentsRect().width() - 2 * field->margin() >=
+               field->fontMetrics().horizontalAdvance(field->text());
+    };
+    QCOMPARE(gui.Field("totalResets"), QStringLiteral("119997.60"));
+    for (const char* name :
+         {"keyTime", "endTime", "totalFreeTime", "endMileage", "groundMiles", "totalResets"})
+        QVERIFY2(fits(name), name);
+    // A shorter route afterwards still fits, in the field as wide as it was.
+    gui.TypeInCell(0, kGridValue, QStringLiteral("6"), Qt::Key_Return);
+    for (const char* name : {"endTime", "totalResets"})
+        QVERIFY2(fits(name), name);
 }
 
 } // namespace vr

@@ -20,15 +20,34 @@ namespace vr {
 
 namespace {
 
+// Room for a text in a totals field: its frame and a margin either side.
+int TotalWidthFor(const QLabel* field, const QString& text) {
+    return field->fontMetrics().horizontalAdvance(text) + 2 * field->frameWidth() + 10;
+}
+
 QLabel* TotalField(const QString& objectName) {
     auto* field = new QLabel;
     field->setObjectName(objectName);
     field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     field->setAlignment(Qt::AlignCenter);
     field->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    const QFontMetrics metrics(field->font());
-    field->setMinimumWidth(metrics.horizontalAdvance(QStringLiteral("999.99")) + 10);
+    // A field of a fixed size takes a new text without laying the window
+    // out again (and painting it twice) after every stored row.
+    field->setText(QStringLiteral("8888.88"));
+    field->setFixedSize(TotalWidthFor(field, field->text()), field->sizeHint().height());
+    field->clear();
     return field;
+}
+
+// Shows a total, widening its field for a text longer than any route has.
+void SetTotal(QLabel* field, const std::string& total) {
+    const QString text = QString::fromStdString(total);
+    if (text == field->text())
+        return;
+    const int width = TotalWidthFor(field, text);
+    if (width > field->width())
+        field->setFixedWidth(width);
+    field->setText(text);
 }
 
 } // namespace
@@ -156,12 +175,12 @@ void CRsForm::EnableMoveButtons(bool up, bool down) {
 void CRsForm::ShowRecalculation() {
     const Recalculation& recalc = m_app.document.LastRecalculation();
     const RouteTotals& totals = recalc.totals;
-    m_keyTime->setText(QString::fromStdString(totals.keyTime));
-    m_endTime->setText(QString::fromStdString(totals.endTime));
-    m_totalFreeTime->setText(QString::fromStdString(totals.totalFreeTime));
-    m_endMileage->setText(QString::fromStdString(totals.endMileage));
-    m_groundMiles->setText(QString::fromStdString(totals.groundMiles));
-    m_totalResets->setText(QString::fromStdString(totals.totalResets));
+    SetTotal(m_keyTime, totals.keyTime);
+    SetTotal(m_endTime, totals.endTime);
+    SetTotal(m_totalFreeTime, totals.totalFreeTime);
+    SetTotal(m_endMileage, totals.endMileage);
+    SetTotal(m_groundMiles, totals.groundMiles);
+    SetTotal(m_totalResets, totals.totalResets);
     // Most edits leave the messages as they were: the list is only redone
     // when they changed.
     QStringList messages;

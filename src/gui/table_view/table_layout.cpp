@@ -44,8 +44,7 @@ int TableLayout::TextWidth(const FontEntry& entry, std::string_view text) const 
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        widest = std::max(
-            widest, entry.metrics.horizontalAdvance(FromLatin1(text.substr(start, end - start))));
+        widest = std::max(widest, entry.LineWidth(text.substr(start, end - start)));
         start = end + 1;
     }
     return widest;

@@ -65,8 +65,9 @@ void TableScrollView::UpdateScrollBars() {
 
 void TableScrollView::SetSteps(QScrollBar& bar, int maximum, int page, int single) {
     // A scroll bar draws itself again whenever its steps are set, changed
-    // or not; a rebuilt table mostly keeps them.
-    bar.setRange(0, maximum);
+    // or not (its range too); a rebuilt table mostly keeps them.
+    if (bar.minimum() != 0 || bar.maximum() != maximum)
+        bar.setRange(0, maximum);
     if (bar.pageStep() != page)
         bar.setPageStep(page);
     if (bar.singleStep() != single)
