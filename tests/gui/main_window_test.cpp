@@ -477,9 +477,15 @@ void MainWindowTest::everyTotalIsShownWhole() {
                field->fontMetrics().horizontalAdvance(field->text());
     };
     QCOMPARE(gui.Field("totalResets"), QStringLiteral("119997.60"));
+    const auto width = [&gui](const char* name) {
+        return gui.Main()->findChild<QLabel*>(QString::fromLatin1(name))->width();
+    };
+    // Every field widened alike: they stay one column.
     for (const char* name :
-         {"keyTime", "endTime", "totalFreeTime", "endMileage", "groundMiles", "totalResets"})
+         {"keyTime", "endTime", "totalFreeTime", "endMileage", "groundMiles", "totalResets"}) {
         QVERIFY2(fits(name), name);
+        QCOMPARE(width(name), width("totalResets"));
+    }
     // A shorter route afterwards still fits, in the field as wide as it was.
     gui.TypeInCell(0, kGridValue, QStringLiteral("6"), Qt::Key_Return);
     for (const char* name : {"endTime", "totalResets"})

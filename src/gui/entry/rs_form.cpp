@@ -16,6 +16,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace vr {
 
 namespace {
@@ -39,15 +43,19 @@ QLabel* TotalField(const QString& objectName) {
     return field;
 }
 
-// Shows a total, widening its field for a text longer than any route has.
-void SetTotal(QLabel* field, const std::string& total) {
-    const QString text = QString::fromStdString(total);
-    if (text == field->text())
-        return;
-    const int width = TotalWidthFor(field, text);
-    if (width > field->width())
-        field->setFixedWidth(width);
-    field->setText(text);
+// Shows the totals, widening every field alike for a text longer than any
+// route has, so that they stay one column.
+void ShowTotals(const std::array<std::pair<QLabel*, const std::string*>, 6>& totals) {
+    int width = 0;
+    for (const auto& [field, total] : totals)
+        width = std::max(width, TotalWidthFor(field, QString::fromStdString(*total)));
+    for (const auto& [field, total] : totals) {
+        if (width > field->width())
+            field->setFixedWidth(width);
+        const QString text = QString::fromStdString(*total);
+        if (text != field->text())
+            field->setText(text);
+    }
 }
 
 } // namespace
@@ -175,12 +183,12 @@ void CRsForm::EnableMoveButtons(bool up, bool down) {
 void CRsForm::ShowRecalculation() {
     const Recalculation& recalc = m_app.document.LastRecalculation();
     const RouteTotals& totals = recalc.totals;
-    SetTotal(m_keyTime, totals.keyTime);
-    SetTotal(m_endTime, totals.endTime);
-    SetTotal(m_totalFreeTime, totals.totalFreeTime);
-    SetTotal(m_endMileage, totals.endMileage);
-    SetTotal(m_groundMiles, totals.groundMiles);
-    SetTotal(m_totalResets, totals.totalResets);
+    ShowTotals({{{m_keyTime, &totals.keyTime},
+                 {m_endTime, &totals.endTime},
+                 {m_totalFreeTime, &totals.totalFreeTime},
+                 {m_endMileage, &totals.endMileage},
+                 {m_groundMiles, &totals.groundMiles},
+                 {m_totalResets, &totals.totalResets}}});
     // Most edits leave the messages as they were: the list is only redone
     // when they changed.
     QStringList messages;
