@@ -473,8 +473,10 @@ void MainWindowTest::everyTotalIsShownWhole() {
     QVERIFY(gui.Start(path));
     const auto fits = [&gui](const char* name) {
         const auto* field = gui.Main()->findChild<QLabel*>(QString::fromLatin1(name));
-        return field->contentsRect().width() - 2 * field->margin() >=
-               field->fontMetrics().horizontalAdvance(field->text());
+        const QRect room = field->contentsRect().marginsRemoved(
+            QMargins(field->margin(), field->margin(), field->margin(), field->margin()));
+        return room.width() >= field->fontMetrics().horizontalAdvance(field->text()) &&
+               room.height() >= field->fontMetrics().height();
     };
     QCOMPARE(gui.Field("totalResets"), QStringLiteral("119997.60"));
     const auto width = [&gui](const char* name) {
@@ -489,6 +491,15 @@ void MainWindowTest::everyTotalIsShownWhole() {
     // A shorter route afterwards still fits, in the field as wide as it was.
     gui.TypeInCell(0, kGridValue, QStringLiteral("6"), Qt::Key_Return);
     for (const char* name : {"endTime", "totalResets"})
+        QVERIFY2(fits(name), name);
+    // And so does every total in a font twice as large, as when the desktop's
+    // font changes while the program runs.
+    QFont larger = gui.Main()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    gui.Main()->setFont(larger);
+    GuiFixture::Settle();
+    for (const char* name :
+         {"keyTime", "endTime", "totalFreeTime", "endMileage", "groundMiles", "totalResets"})
         QVERIFY2(fits(name), name);
 }
 

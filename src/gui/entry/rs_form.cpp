@@ -8,6 +8,7 @@
 #include "gui/shell/icons.h"
 #include "gui/shell/latin1.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace vr {
 
@@ -35,27 +35,7 @@ QLabel* TotalField(const QString& objectName) {
     field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     field->setAlignment(Qt::AlignCenter);
     field->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // A field of a fixed size takes a new text without laying the window
-    // out again (and painting it twice) after every stored row.
-    field->setText(QStringLiteral("8888.88"));
-    field->setFixedSize(TotalWidthFor(field, field->text()), field->sizeHint().height());
-    field->clear();
     return field;
-}
-
-// Shows the totals, widening every field alike for a text longer than any
-// route has, so that they stay one column.
-void ShowTotals(const std::array<std::pair<QLabel*, const std::string*>, 6>& totals) {
-    int width = 0;
-    for (const auto& [field, total] : totals)
-        width = std::max(width, TotalWidthFor(field, QString::fromStdString(*total)));
-    for (const auto& [field, total] : totals) {
-        if (width > field->width())
-            field->setFixedWidth(width);
-        const QString text = QString::fromStdString(*total);
-        if (text != field->text())
-            field->setText(text);
-    }
 }
 
 } // namespace
@@ -73,6 +53,7 @@ CRsForm::CRsForm(AppContext& app, QWidget* parent)
     m_endMileage = TotalField(QStringLiteral("endMileage"));
     m_groundMiles = TotalField(QStringLiteral("groundMiles"));
     m_totalResets = TotalField(QStringLiteral("totalResets"));
+    FitTotals();
 
     auto* totals = new QGridLayout;
     totals->setHorizontalSpacing(4);
@@ -180,15 +161,48 @@ void CRsForm::EnableMoveButtons(bool up, bool down) {
     m_moveLabel->setEnabled(up || down);
 }
 
+std::array<QLabel*, 6> CRsForm::TotalFields() const {
+    return {m_keyTime, m_endTime, m_totalFreeTime, m_endMileage, m_groundMiles, m_totalResets};
+}
+
+void CRsForm::FitTotals() {
+    // Fixed in size, a field takes a new total without laying the window out
+    // again (and painting it twice) after every stored row. One width for
+    // all, so that they stay one column: room for any ordinary total, or for
+    // the longest one shown.
+    int width = 0;
+    for (const QLabel* field : TotalFields())
+        width = std::max({width, TotalWidthFor(field, QStringLiteral("8888.88")),
+                          TotalWidthFor(field, field->text())});
+    for (QLabel* field : TotalFields())
+        field->setFixedSize(width, field->fontMetrics().height() + 2 * field->frameWidth() +
+                                       2 * field->margin());
+}
+
+void CRsForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitTotals();
+}
+
 void CRsForm::ShowRecalculation() {
     const Recalculation& recalc = m_app.document.LastRecalculation();
     const RouteTotals& totals = recalc.totals;
-    ShowTotals({{{m_keyTime, &totals.keyTime},
-                 {m_endTime, &totals.endTime},
-                 {m_totalFreeTime, &totals.totalFreeTime},
-                 {m_endMileage, &totals.endMileage},
-                 {m_groundMiles, &totals.groundMiles},
-                 {m_totalResets, &totals.totalResets}}});
+    // In the order of the fields.
+    const std::array<const std::string*, 6> texts = {&totals.keyTime,       &totals.endTime,
+                                                     &totals.totalFreeTime, &totals.endMileage,
+                                                     &totals.groundMiles,   &totals.totalResets};
+    bool wider = false;
+    const std::array<QLabel*, 6> fields = TotalFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const QString text = QString::fromStdString(*texts[i]);
+        if (text == fields[i]->text())
+            continue;
+        fields[i]->setText(text);
+        wider = wider || TotalWidthFor(fields[i], text) > fields[i]->width();
+    }
+    if (wider)
+        FitTotals();
     // Most edits leave the messages as they were: the list is only redone
     // when they changed.
     QStringList messages;

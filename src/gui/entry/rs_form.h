@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 class QListWidget;
 class QToolButton;
@@ -33,8 +35,13 @@ public:
 signals:
     void statusHint(const QString& text);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void ShowRecalculation();
+    std::array<QLabel*, 6> TotalFields() const;
+    void FitTotals();
     void EnableMoveButtons(bool up, bool down);
 
     AppContext& m_app;
