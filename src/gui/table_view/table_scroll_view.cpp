@@ -64,10 +64,9 @@ void TableScrollView::UpdateScrollBars() {
 }
 
 void TableScrollView::SetSteps(QScrollBar& bar, int maximum, int page, int single) {
-    // A scroll bar draws itself again whenever its steps are set, changed
-    // or not (its range too); a rebuilt table mostly keeps them.
-    if (bar.minimum() != 0 || bar.maximum() != maximum)
-        bar.setRange(0, maximum);
+    // A rebuilt table mostly keeps its steps; the bar draws itself again
+    // only for those that change.
+    bar.setRange(0, maximum);
     if (bar.pageStep() != page)
         bar.setPageStep(page);
     if (bar.singleStep() != single)
