@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTableView>
@@ -214,6 +215,28 @@ void PageDownInTheGrid(benchmark::State& state) {
     state.SetLabel("largest, target 1.3x");
 }
 BENCHMARK(PageDownInTheGrid)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One vertical scroll bar of the given height painted again, as the roll
+// chart's is after most stored rows: Qt's raster engine hands a fill of 96
+// rows or more to its thread pool and waits for it.
+void ScrollBarRepaint(benchmark::State& state) {
+    QWidget window;
+    window.resize(100, static_cast<int>(state.range(0)) + 20);
+    QScrollBar bar(Qt::Vertical, &window);
+    bar.setGeometry(0, 0, 14, static_cast<int>(state.range(0)));
+    bar.setRange(0, 13000);
+    bar.setPageStep(680);
+    window.show();
+    (void)QTest::qWaitForWindowExposed(&window);
+    int value = 0;
+    for (auto _ : state) {
+        value = value == 0 ? 388 : 0;
+        bar.setValue(value);
+        bar.repaint();
+    }
+    state.SetLabel("pixels tall");
+}
+BENCHMARK(ScrollBarRepaint)->Arg(95)->Arg(96)->Arg(686)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vr::bench
