@@ -29,8 +29,7 @@ void DocumentSession::New() {
 DocumentSession::OpenResult DocumentSession::Open(const std::string& path,
                                                   const AcceptSize& acceptSize) {
     RouteFileRead read = ReadRouteFile(PathFromUtf8(path));
-    if (read.doc && HasUnusuallyManyEntries(*read.doc) && acceptSize &&
-        !acceptSize(read.doc->m_entries.GetSize())) {
+    if (Declines(read, acceptSize)) {
         OpenResult result;
         result.declined = true;
         return result;

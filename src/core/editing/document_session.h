@@ -45,9 +45,6 @@ public:
     // Far more entries than any enduro route has (a three-loop club route
     // has about 150): such a file is only opened when the user agrees.
     static constexpr std::size_t kUnusuallyManyEntries = 20'000;
-    static bool HasUnusuallyManyEntries(const CRsDoc& doc) {
-        return doc.m_entries.GetSize() > kUnusuallyManyEntries;
-    }
     // How an opening shows its progress, by the file's size (none when it
     // cannot be known): a file as small as any route (thousands of entries)
     // opens in milliseconds and shows nothing; a larger one shows a progress
@@ -64,6 +61,11 @@ public:
     // Asked with the number of entries read when there are more than
     // kUnusuallyManyEntries; false keeps the document as it was.
     using AcceptSize = std::function<bool(std::size_t entries)>;
+    // True when read holds unusually many entries and acceptSize says no.
+    static bool Declines(const RouteFileRead& read, const AcceptSize& acceptSize) {
+        return read.doc && read.doc->m_entries.GetSize() > kUnusuallyManyEntries && acceptSize &&
+               !acceptSize(read.doc->m_entries.GetSize());
+    }
 
     struct OpenResult {
         bool ok = false;

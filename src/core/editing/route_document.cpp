@@ -130,9 +130,7 @@ void RouteDocument::New() {
 DocumentSession::OpenResult RouteDocument::Open(const std::string& path,
                                                 const DocumentSession::AcceptSize& acceptSize) {
     Opening opening = ReadToOpen(path);
-    const std::optional<CRsDoc>& doc = opening.read.doc;
-    if (doc && DocumentSession::HasUnusuallyManyEntries(*doc) && acceptSize &&
-        !acceptSize(doc->m_entries.GetSize())) {
+    if (DocumentSession::Declines(opening.read, acceptSize)) {
         DocumentSession::OpenResult result;
         result.declined = true;
         return result;

@@ -19,10 +19,6 @@ std::string Utf8FromPath(const std::filesystem::path& path) {
 #endif
 }
 
-} // namespace vr
-
-namespace vr {
-
 namespace {
 
 constexpr char16_t kEscapeBase = 0xDC00;

@@ -91,11 +91,21 @@ bool DocumentCommands::Open(const QString& path) {
     return true;
 }
 
-void DocumentCommands::Prepare(const QString& path) {
-    const QString full = QFileInfo(path).absoluteFilePath();
+namespace {
+
+// How opening the file shows its progress, by its size.
+DocumentSession::OpenPace PaceOfOpening(const QString& full) {
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(full), code);
-    if (code || DocumentSession::PaceOfOpening(size) != DocumentSession::OpenPace::AtOnce)
+    return DocumentSession::PaceOfOpening(code ? std::nullopt
+                                               : std::optional<std::uintmax_t>(size));
+}
+
+} // namespace
+
+void DocumentCommands::Prepare(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    if (PaceOfOpening(full) != DocumentSession::OpenPace::AtOnce)
         return; // opened with its progress dialog
     m_prepared =
         Prepared{full, std::async(std::launch::async, [path = PathBytes(full),
@@ -109,14 +119,12 @@ void DocumentCommands::Prepare(const QString& path) {
 std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const QString& full) {
     const QString fileName = ShownPath(QFileInfo(full).fileName());
     const std::string path = PathBytes(full);
-    std::error_code code;
-    const std::uintmax_t size = std::filesystem::file_size(FileSystemPath(full), code);
-    OpenProgress progress(
-        m_parent(), fileName,
-        DocumentSession::PaceOfOpening(code ? std::nullopt : std::optional<std::uintmax_t>(size)));
-    RouteDocument::Opening opening;
     std::optional<Prepared> prepared = std::exchange(m_prepared, std::nullopt);
     const bool ready = prepared && prepared->full == full;
+    // A prepared file was small enough to open at once.
+    OpenProgress progress(m_parent(), fileName,
+                          ready ? DocumentSession::OpenPace::AtOnce : PaceOfOpening(full));
+    RouteDocument::Opening opening;
     if (ready)
         opening = prepared->opening.get();
     else if (!progress.Run(tr("Reading \u201C%1\u201D\u2026").arg(fileName),
@@ -124,16 +132,17 @@ std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const 
                                opening = RouteDocument::ReadToOpen(path, report);
                            }))
         return std::nullopt;
-    const std::optional<CRsDoc>& doc = opening.read.doc;
-    if (doc && DocumentSession::HasUnusuallyManyEntries(*doc) &&
-        Prompts::Question(
-            m_parent(),
-            tr("\u201C%1\u201D holds %2 entries, far more than any enduro route (a "
-               "three-loop club route has about 150). Every change to it will be slow.\n\n"
-               "Open it anyway?")
-                .arg(fileName)
-                .arg(static_cast<qulonglong>(doc->m_entries.GetSize())),
-            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    const auto acceptSize = [&](std::size_t entries) {
+        return Prompts::Question(
+                   m_parent(),
+                   tr("\u201C%1\u201D holds %2 entries, far more than any enduro route (a "
+                      "three-loop club route has about 150). Every change to it will be slow."
+                      "\n\nOpen it anyway?")
+                       .arg(fileName)
+                       .arg(static_cast<qulonglong>(entries)),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    };
+    if (DocumentSession::Declines(opening.read, acceptSize))
         return std::nullopt;
     // A calculation made with other settings is made again when adopted.
     const CRsSettings settings = m_app.document.Settings();

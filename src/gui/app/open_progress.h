@@ -34,7 +34,6 @@ public:
     // Tells the user the route is being shown (the windows build their
     // tables on the window's thread, and Cancel can no longer be had).
     void Finishing();
-    bool WasCancelled() const { return m_cancelled; }
 
 private:
     // Made only for a pace that may show it.

@@ -166,8 +166,8 @@ std::array<QLabel*, 6> CRsForm::TotalFields() const {
 }
 
 void CRsForm::FitTotals() {
-    // Fixed in size, a field takes a new total without laying the window out
-    // again (and painting it twice) after every stored row. One width for
+    // Fixed in size, a field takes a new total without laying the form out
+    // again after every stored row. One width for
     // all, so that they stay one column: room for any ordinary total, or for
     // the longest one shown.
     int width = 0;

@@ -143,7 +143,9 @@ bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& docum
         // Nothing is written when cancelled.
         if (const std::optional<QByteArray> pdf = PdfPages(
                 document, printer.pageLayout(), printer.resolution(), std::ref(progress))) {
-            reason = WriteOutputOf(route, printer.outputFileName(), pdf->toStdString());
+            reason = WriteOutputOf(
+                route, printer.outputFileName(),
+                std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
             if (reason.isEmpty())
                 return true;
         }

@@ -17,7 +17,7 @@ QString WriteFileAtomically(const QString& path, const std::string& bytes) {
     return QString::fromLocal8Bit(reason);
 }
 
-QString WriteOutputOf(const std::string& route, const QString& path, const std::string& bytes) {
+QString WriteOutputOf(const std::string& route, const QString& path, std::string_view bytes) {
     const std::filesystem::path routePath =
         route.empty() ? std::filesystem::path() : PathFromUtf8(route);
     return QString::fromLocal8Bit(vr::WriteOutputOf(routePath, FileSystemPath(path), bytes));

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vr {
 
@@ -20,6 +21,6 @@ QString WriteFileAtomically(const QString& path, const std::string& bytes);
 // The same for what is made from the route shown (an export, a PDF): refused
 // when path is the route's own file (route: its name as the document keeps
 // it; empty when it has none).
-QString WriteOutputOf(const std::string& route, const QString& path, const std::string& bytes);
+QString WriteOutputOf(const std::string& route, const QString& path, std::string_view bytes);
 
 } // namespace vr

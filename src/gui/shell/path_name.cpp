@@ -36,20 +36,28 @@ QStringList ArgumentsOf(int, char*[]) {
 
 #else
 
-QString PathText(const std::string& bytes) {
-    const std::u16string text = TextFromNameBytes(bytes);
+namespace {
+
+std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString FromUtf16(const std::u16string& text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+} // namespace
+
+QString PathText(const std::string& bytes) {
+    return FromUtf16(TextFromNameBytes(bytes));
+}
+
 std::string PathBytes(const QString& path) {
-    return NameBytesFromText(std::u16string_view(reinterpret_cast<const char16_t*>(path.utf16()),
-                                                 static_cast<std::size_t>(path.size())));
+    return NameBytesFromText(Utf16(path));
 }
 
 QString ShownPath(const QString& path) {
-    const std::u16string shown = ShownNameText(std::u16string_view(
-        reinterpret_cast<const char16_t*>(path.utf16()), static_cast<std::size_t>(path.size())));
-    return QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size()));
+    return FromUtf16(ShownNameText(Utf16(path)));
 }
 
 QString FindShownFile(const QString& path) {
