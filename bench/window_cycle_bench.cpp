@@ -14,6 +14,7 @@
 #include "gui/main_frame/main_frame.h"
 #include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
+#include "gui/table_view/banded_scroll_bar.h"
 #include "gui/table_view/table_scroll_view.h"
 #include "route/rs_file.h"
 
@@ -218,11 +219,15 @@ BENCHMARK(PageDownInTheGrid)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One vertical scroll bar of the given height painted again, as the roll
 // chart's is after most stored rows: Qt's raster engine hands a fill of 96
-// rows or more to its thread pool and waits for it.
+// rows or more to its thread pool and waits for it, unless the bar paints in
+// bands (second argument 1, as the output windows' bars do).
 void ScrollBarRepaint(benchmark::State& state) {
     QWidget window;
     window.resize(100, static_cast<int>(state.range(0)) + 20);
-    QScrollBar bar(Qt::Vertical, &window);
+    std::unique_ptr<QScrollBar> owned = state.range(1) != 0
+                                            ? std::make_unique<BandedScrollBar>(&window)
+                                            : std::make_unique<QScrollBar>(Qt::Vertical, &window);
+    QScrollBar& bar = *owned;
     bar.setGeometry(0, 0, 14, static_cast<int>(state.range(0)));
     bar.setRange(0, 13000);
     bar.setPageStep(680);
@@ -234,9 +239,14 @@ void ScrollBarRepaint(benchmark::State& state) {
         bar.setValue(value);
         bar.repaint();
     }
-    state.SetLabel("pixels tall");
+    state.SetLabel(state.range(1) != 0 ? "pixels tall, in bands" : "pixels tall");
 }
-BENCHMARK(ScrollBarRepaint)->Arg(95)->Arg(96)->Arg(686)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollBarRepaint)
+    ->Args({95, 0})
+    ->Args({96, 0})
+    ->Args({686, 0})
+    ->Args({686, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace vr::bench

@@ -1,5 +1,7 @@
 #include "gui/table_view/table_scroll_view.h"
 
+#include "gui/table_view/banded_scroll_bar.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,6 +15,7 @@ namespace vr {
 
 TableScrollView::TableScrollView(CurrentLook look, bool frozenHeader, QWidget* parent)
     : QAbstractScrollArea(parent), m_look(look), m_frozenHeader(frozenHeader) {
+    setVerticalScrollBar(new BandedScrollBar(this));
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
