@@ -5,7 +5,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <array>
 #include <cmath>
+#include <functional>
 
 namespace vr {
 
@@ -17,6 +19,7 @@ class ScrollBarTest : public QObject {
 private slots:
     void paintsAsQtsOwnBar_data();
     void paintsAsQtsOwnBar();
+    void followsChangesAsQtsOwnBar();
 };
 
 void ScrollBarTest::paintsAsQtsOwnBar_data() {
@@ -86,6 +89,62 @@ void ScrollBarTest::paintsAsQtsOwnBar() {
     if (pressed) {
         QTest::mouseRelease(&plain, Qt::LeftButton);
         QTest::mouseRelease(&banded, Qt::LeftButton);
+    }
+}
+
+// A new value, range or step paints again only part of the bar; what the
+// window shows must still be what Qt's own bar shows after the same changes.
+void ScrollBarTest::followsChangesAsQtsOwnBar() {
+    QWidget window;
+    window.resize(80, 706);
+    QScrollBar plain(Qt::Vertical, &window);
+    BandedScrollBar banded(&window);
+    const std::array<QScrollBar*, 2> bars{&plain, &banded};
+    int left = 5;
+    for (QScrollBar* bar : bars) {
+        bar->setGeometry(left, 10, 16, 686);
+        bar->setRange(0, 13000);
+        bar->setPageStep(680);
+        left += 30;
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The offscreen platform grabs the window's backing store (what the
+    // window shows) only at a scale factor of 1.
+    if (window.devicePixelRatio() != 1)
+        QSKIP("the screen grab of the offscreen platform ignores a scale factor");
+
+    const std::function<void(QScrollBar*)> steps[] = {
+        [](QScrollBar* bar) { bar->setValue(6000); },
+        [](QScrollBar* bar) { bar->setValue(13000); },
+        [](QScrollBar* bar) { bar->setRange(0, 3000); },  // a longer handle, at the end
+        [](QScrollBar* bar) { bar->setRange(0, 30000); }, // a shorter one
+        [](QScrollBar* bar) { bar->setPageStep(20000); },
+        [](QScrollBar* bar) { bar->setValue(0); },
+        [](QScrollBar* bar) { bar->setRange(0, 0); }, // nothing to scroll
+        [](QScrollBar* bar) {
+            bar->setRange(0, 13000);
+            bar->setValue(388);
+        },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        ++step;
+        for (QScrollBar* bar : bars)
+            change(bar);
+        QCoreApplication::processEvents();
+        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+        const auto part = [&](const QScrollBar& bar) {
+            return screen.convertToFormat(QImage::Format_RGB32).copy(bar.geometry());
+        };
+        QVERIFY2(part(plain) == part(banded), qPrintable(QStringLiteral("step %1").arg(step)));
+        // Only where the handle was and is, and the arrows; with nothing to
+        // scroll the handle fills the groove (steps 7 and 8).
+        long painted = 0;
+        for (const QRect& rect : banded.PaintedLast())
+            painted += static_cast<long>(rect.width()) * rect.height();
+        QVERIFY2(step == 7 || step == 8 || painted < 16 * 686 / 2,
+                 qPrintable(QStringLiteral("step %1 painted %2 pixels").arg(step).arg(painted)));
     }
 }
 

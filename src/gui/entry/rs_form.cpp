@@ -34,7 +34,6 @@ QLabel* TotalField(const QString& objectName) {
     field->setObjectName(objectName);
     field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     field->setAlignment(Qt::AlignCenter);
-    field->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return field;
 }
 

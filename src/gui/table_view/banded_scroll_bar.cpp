@@ -1,7 +1,10 @@
 #include "gui/table_view/banded_scroll_bar.h"
 
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTransform>
 
 #include <cmath>
@@ -10,7 +13,33 @@ namespace vr {
 
 BandedScrollBar::BandedScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
 
+QRect BandedScrollBar::Part(QStyle::SubControl part) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+}
+
+bool BandedScrollBar::GrooveIsUniform() const {
+    return style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+}
+
+void BandedScrollBar::sliderChange(SliderChange change) {
+    if (!GrooveIsUniform() || !m_paintedHandle.isValid()) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    // What QAbstractSlider does (paint again), only where something changes;
+    // a pixel more around each part for edges drawn between pixels.
+    QRegion changed;
+    for (const QRect& part : {m_paintedHandle, Part(QStyle::SC_ScrollBarSlider),
+                              Part(QStyle::SC_ScrollBarSubLine), Part(QStyle::SC_ScrollBarAddLine)})
+        changed += part.adjusted(-1, -1, 1, 1);
+    update(changed & rect());
+}
+
 void BandedScrollBar::paintEvent(QPaintEvent* event) {
+    m_paintedHandle = Part(QStyle::SC_ScrollBarSlider);
+    m_paintedLast = event->region();
     // The engine the paint goes to, and the part of the device it may touch
     // (in device pixels), as Qt set them up for this paint.
     QPaintEngine* engine = nullptr;
@@ -39,9 +68,14 @@ void BandedScrollBar::paintEvent(QPaintEvent* event) {
     const QRect whole = base.boundingRect();
     const int band = kBandRows / scale;
     m_bands = 0;
-    for (int top = whole.top(); top <= whole.bottom(); top += band, ++m_bands) {
-        engine->setSystemClip(base & QRect(whole.left(), top, whole.width(), band));
+    for (int top = whole.top(); top <= whole.bottom(); top += band) {
+        // An empty clip would mean no clip at all: such a band is skipped.
+        const QRegion part = base & QRect(whole.left(), top, whole.width(), band);
+        if (part.isEmpty())
+            continue;
+        engine->setSystemClip(part);
         QScrollBar::paintEvent(event);
+        ++m_bands;
     }
     engine->setSystemClip(base);
 }
