@@ -18,7 +18,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -128,6 +132,8 @@ private slots:
     void aNewResetWaitsForItsDistance();
     void anEditorLeftUnchangedChangesNothing();
     void theGridHasTheFocusAtStart();
+    void theGridShowsWhatAFreshPaintWould_data();
+    void theGridShowsWhatAFreshPaintWould();
     void helpShowsItsPageAndCaptionsFollowSaveAs();
 };
 
@@ -328,6 +334,53 @@ void TypingTest::theGridHasTheFocusAtStart() {
     Prompts::SetNextAnswer(QMessageBox::No);
     GuiFixture::PressKey(Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gui.Grid()));
+}
+
+void TypingTest::theGridShowsWhatAFreshPaintWould_data() {
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    // A style that frames the current cell while the grid has the focus.
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+}
+
+// The grid paints again only the row whose look a change of focus touches;
+// what the window shows must be what painting the whole grid gives.
+void TypingTest::theGridShowsWhatAFreshPaintWould() {
+    QFETCH(QString, style);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(style);
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    EntryGridView* grid = gui.Grid();
+    QWidget* cells = grid->viewport();
+    const auto shownAsPaintedAfresh = [&] {
+        GuiFixture::Settle();
+        const QImage window = gui.Main()->screen()->grabWindow(gui.Main()->winId()).toImage();
+        const QImage shown =
+            window.convertToFormat(QImage::Format_RGB32)
+                .copy(QRect(cells->mapTo(gui.Main(), QPoint(0, 0)), cells->size()));
+        return shown == cells->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // The window as after keys moved the focus: styles then frame the
+    // current cell of the widget with the focus.
+    gui.Main()->setAttribute(Qt::WA_KeyboardFocusChange);
+    QVERIFY(shownAsPaintedAfresh());
+    // A speed typed and stored: the editor takes the focus and gives it back.
+    GuiFixture::TypeKeys(QStringLiteral("24"));
+    QVERIFY(grid->findChild<QLineEdit*>(QStringLiteral("cellEditor")));
+    GuiFixture::PressKey(Qt::Key_Return);
+    QVERIFY(shownAsPaintedAfresh());
+    // An editor opened with F2 and left with Escape, then a move by key.
+    GuiFixture::PressKey(Qt::Key_F2);
+    GuiFixture::PressKey(Qt::Key_Escape);
+    QVERIFY(shownAsPaintedAfresh());
+    GuiFixture::PressKey(Qt::Key_Down);
+    QVERIFY(shownAsPaintedAfresh());
+    // A click on another row.
+    const QModelIndex other = grid->model()->index(4, EntryGridModel::ViewColumn(kGridMile));
+    QTest::mouseClick(cells, Qt::LeftButton, {}, grid->visualRect(other).center());
+    QVERIFY(shownAsPaintedAfresh());
 }
 
 void TypingTest::helpShowsItsPageAndCaptionsFollowSaveAs() {

@@ -425,12 +425,19 @@ void EntryGridView::keyPressEvent(QKeyEvent* event) {
 }
 
 template <typename Handler> void EntryGridView::CellsOnly(Handler handler) {
-    // QWidget's own focus handler asks for the whole widget to be drawn.
+    // Qt's focus handlers ask for the whole widget and all its cells to be
+    // drawn again; what focus changes is the current cell's look only.
     const bool disabled = testAttribute(Qt::WA_UpdatesDisabled);
+    const bool cellsDisabled = viewport()->testAttribute(Qt::WA_UpdatesDisabled);
     setAttribute(Qt::WA_UpdatesDisabled, true);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
     handler();
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, cellsDisabled);
     setAttribute(Qt::WA_UpdatesDisabled, disabled);
-    viewport()->update();
+    const QModelIndex current = currentIndex();
+    if (current.isValid())
+        viewport()->update(0, rowViewportPosition(current.row()), viewport()->width(),
+                           rowHeight(current.row()));
 }
 
 void EntryGridView::focusInEvent(QFocusEvent* event) {

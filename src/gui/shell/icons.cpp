@@ -5,6 +5,10 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <array>
+#include <cmath>
+#include <map>
+
 namespace vr {
 
 namespace {
@@ -128,19 +132,32 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return scaledPixmap(size, mode, state, 1.0);
     }
+    // Drawn once per size, look and scale: a button paints again whenever
+    // its action changes, the Undo button after every stored row.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
                          qreal scale) override {
+        const Key key{size.width(), size.height(), static_cast<int>(mode),
+                      static_cast<int>(std::lround(scale * 100))};
+        if (const auto found = m_drawn.find(key); found != m_drawn.end())
+            return found->second;
         QPixmap pixmap(size * scale);
         pixmap.setDevicePixelRatio(scale);
         pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        }
+        if (m_drawn.size() < kMostDrawn)
+            m_drawn.emplace(key, pixmap);
         return pixmap;
     }
     QIconEngine* clone() const override { return new DrawnIconEngine(m_kind); }
 
 private:
+    using Key = std::array<int, 4>;
+    static constexpr std::size_t kMostDrawn = 16;
     IconKind m_kind;
+    std::map<Key, QPixmap> m_drawn;
 };
 
 } // namespace
