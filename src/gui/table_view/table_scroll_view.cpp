@@ -19,6 +19,11 @@ TableScrollView::TableScrollView(CurrentLook look, bool frozenHeader, QWidget* p
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
+    // Until the first table comes, an empty cell in the widget's own font,
+    // which Qt has at hand already (a size of its own would load a font).
+    CellStyle standard;
+    standard.pointSize = static_cast<std::uint8_t>(std::clamp(font().pointSize(), 1, 72));
+    m_table.SetStandardStyle(standard);
     m_layout = TableLayout(m_table, ScreenDpi(), font().family(), m_measure);
 }
 
