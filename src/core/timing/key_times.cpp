@@ -64,6 +64,8 @@ public:
             entry.time = kNotTimed;
         std::size_t i = 0;
         while (i < n && !m_stopped) {
+            if (m_entries[i].mile > G)
+                PossiblesBefore(m_entries[i]);
             while (i < n && !m_stopped && m_entries[i].mile < G)
                 OffGrid(m_entries[i++]);
             if (i < n && !m_stopped) {
@@ -106,6 +108,46 @@ private:
         const std::int32_t routeMile = Narrow(B);
         SetPossible(NextRecord(), Narrow(T), L, Narrow(G), routeMile, next.loopBase, S);
         Written(routeMile);
+    }
+
+    // The grid points short of the next entry, where the walk writes
+    // nothing but check points: most of a long route. Written in one run
+    // when every one of them is in time and has room, else left to the
+    // walk's step by step, which stops where the first one would not.
+    void PossiblesBefore(const CRsEntry& next) {
+        if (S <= 0 || dD <= 0 || dT <= 0 || !(G >= 300 || L > 1))
+            return;
+        const std::int64_t run = (next.mile - G + dD - 1) / dD;
+        if (run <= 0 || T + (run - 1) * dT > kMaxDueTime ||
+            m_count + static_cast<std::size_t>(run) > kMaxTimelineRecords)
+            return;
+        const auto steps = static_cast<std::size_t>(run);
+        std::int32_t* highest = nullptr;
+        if (m_marks) {
+            std::vector<std::int32_t>& runningMax = m_marks->runningMax;
+            runningMax.resize(runningMax.size() + steps);
+            highest = runningMax.data() + runningMax.size() - steps;
+        }
+        const auto put = [&](CRsEntry& record, std::size_t step) {
+            const std::int32_t routeMile = Narrow(B);
+            SetPossible(record, Narrow(T), L, Narrow(G), routeMile, next.loopBase, S);
+            if (highest) {
+                m_highest = std::max(m_highest, routeMile);
+                highest[step] = m_highest;
+            }
+            T += dT;
+            G += dD;
+            B += dD;
+        };
+        // Over the last timeline's records first, then new ones.
+        const std::size_t over = m_count < m_reusable ? std::min(m_reusable - m_count, steps) : 0;
+        CRsEntry* const reused =
+            over > 0 ? &*(m_timeline.begin() + static_cast<std::ptrdiff_t>(m_count)) : nullptr;
+        for (std::size_t step = 0; step < over; ++step)
+            put(reused[step], step);
+        for (std::size_t step = over; step < steps; ++step)
+            put(m_timeline.AddNew(), step);
+        m_count += steps;
     }
 
     // The walk ends at the first entry it cannot time, said once; every
