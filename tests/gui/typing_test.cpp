@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
@@ -350,17 +351,26 @@ void TypingTest::theGridShowsWhatAFreshPaintWould() {
     const QString before = QApplication::style()->name();
     QApplication::setStyle(style);
     const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
-    GuiFixture gui;
+    GuiFixture gui(true); // with the output windows, to switch to and back
     QVERIFY(gui.Start(Sample("practice_loop.rs")));
     EntryGridView* grid = gui.Grid();
     QWidget* cells = grid->viewport();
+    // The cells, and the messages list, whose look activation leaves alone.
+    QWidget* messages = gui.Main()->findChild<QListWidget*>(QStringLiteral("messages"))->viewport();
     const auto shownAsPaintedAfresh = [&] {
         GuiFixture::Settle();
-        const QImage window = gui.Main()->screen()->grabWindow(gui.Main()->winId()).toImage();
-        const QImage shown =
-            window.convertToFormat(QImage::Format_RGB32)
-                .copy(QRect(cells->mapTo(gui.Main(), QPoint(0, 0)), cells->size()));
-        return shown == cells->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage window = gui.Main()
+                                  ->screen()
+                                  ->grabWindow(gui.Main()->winId())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        for (QWidget* part : {cells, messages}) {
+            const QImage shown =
+                window.copy(QRect(part->mapTo(gui.Main(), QPoint(0, 0)), part->size()));
+            if (shown != part->grab().toImage().convertToFormat(QImage::Format_RGB32))
+                return false;
+        }
+        return true;
     };
     // The window as after keys moved the focus: styles then frame the
     // current cell of the widget with the focus.
@@ -380,6 +390,22 @@ void TypingTest::theGridShowsWhatAFreshPaintWould() {
     // A click on another row.
     const QModelIndex other = grid->model()->index(4, EntryGridModel::ViewColumn(kGridMile));
     QTest::mouseClick(cells, Qt::LeftButton, {}, grid->visualRect(other).center());
+    QVERIFY(shownAsPaintedAfresh());
+    // Rows chosen by their numbers, then to the next window and back: the
+    // window inactive and active again.
+    QTest::mouseClick(grid->verticalHeader()->viewport(), Qt::LeftButton, {},
+                      QPoint(5, grid->rowViewportPosition(1) + 3));
+    QTest::mouseClick(grid->verticalHeader()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(5, grid->rowViewportPosition(2) + 3));
+    QVERIFY(shownAsPaintedAfresh());
+    QTest::keyClick(gui.Main(), Qt::Key_F6);
+    QTRY_VERIFY(QApplication::activeWindow() != gui.Main());
+    QVERIFY(shownAsPaintedAfresh());
+    while (QApplication::activeWindow() != gui.Main()) {
+        QWidget* from = QApplication::activeWindow();
+        QTest::keyClick(from, Qt::Key_F6);
+        QTRY_VERIFY(QApplication::activeWindow() != from);
+    }
     QVERIFY(shownAsPaintedAfresh());
 }
 

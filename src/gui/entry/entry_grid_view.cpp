@@ -440,6 +440,21 @@ template <typename Handler> void EntryGridView::CellsOnly(Handler handler) {
                            rowHeight(current.row()));
 }
 
+bool EntryGridView::viewportEvent(QEvent* event) {
+    // Qt paints every cell again when the window is activated or
+    // deactivated. Where the palette has one look for both, only the
+    // current cell and the selected rows can look different.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::WindowActivate && type != QEvent::WindowDeactivate) ||
+        !palette().isEqual(QPalette::Active, QPalette::Inactive))
+        return QTableView::viewportEvent(event);
+    bool handled = false;
+    CellsOnly([&] { handled = QTableView::viewportEvent(event); });
+    if (selectionModel())
+        viewport()->update(visualRegionForSelection(selectionModel()->selection()));
+    return handled;
+}
+
 void EntryGridView::focusInEvent(QFocusEvent* event) {
     CellsOnly([&] { QTableView::focusInEvent(event); });
 }

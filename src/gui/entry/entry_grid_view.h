@@ -60,11 +60,13 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // The focus moving between the grid and its cell editor (twice a typed
-    // cell) repaints the cells; the frame, headers and scroll bars look the
-    // same with or without it and are left as they are.
+    // cell), or the window being activated or deactivated, changes the look
+    // of the current cell at most: Qt's handler runs without painting, and
+    // only the current row is painted again.
     template <typename Handler> void CellsOnly(Handler handler);
     void OnCellRefused(const QModelIndex& index, const QString& text, const QString& warning);
     void ReopenRefused();

@@ -29,6 +29,22 @@ int TotalWidthFor(const QLabel* field, const QString& text) {
     return field->fontMetrics().horizontalAdvance(text) + 2 * field->frameWidth() + 10;
 }
 
+// Qt paints a list's every line again when its window is activated or
+// deactivated. The messages list has nothing to select and never the focus,
+// so with one palette for both states its look stays as it is.
+class SameLookActiveOrNot : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        return (type == QEvent::WindowActivate || type == QEvent::WindowDeactivate) &&
+               static_cast<QWidget*>(watched)->palette().isEqual(QPalette::Active,
+                                                                 QPalette::Inactive);
+    }
+};
+
 QLabel* TotalField(const QString& objectName) {
     auto* field = new QLabel;
     field->setObjectName(objectName);
@@ -117,6 +133,7 @@ CRsForm::CRsForm(AppContext& app, QWidget* parent)
     m_messages->setObjectName(QStringLiteral("messages"));
     m_messages->setSelectionMode(QAbstractItemView::NoSelection);
     m_messages->setFocusPolicy(Qt::NoFocus);
+    m_messages->viewport()->installEventFilter(new SameLookActiveOrNot(m_messages));
     m_messages->setFixedHeight(QFontMetrics(m_messages->font()).height() * 5 + 8);
 
     auto* layout = new QVBoxLayout(this);
