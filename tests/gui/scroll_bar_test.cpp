@@ -1,7 +1,9 @@
 #include "gui/table_view/banded_scroll_bar.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
+#include <QPaintDevice>
 #include <QScreen>
 #include <QTest>
 
@@ -11,8 +13,27 @@
 
 namespace vr {
 
-// The banded bar must look exactly as Qt's own bar in every state, whichever
-// way the window is painted; it is run at scale factors 1, 2 and 1.5.
+namespace {
+
+// What the window shows: its backing store, in device pixels.
+QImage Shown(QWidget& window) {
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    return static_cast<QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+}
+
+// A widget's part of an image of its window.
+QImage PartOf(const QImage& image, const QWidget& widget, qreal ratio) {
+    const QRect area = widget.geometry();
+    return image.copy(
+        QRect((QPointF(area.topLeft()) * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize()));
+}
+
+} // namespace
+
+// The banded bar must look exactly as Qt's own bar in every state, on
+// screen and when grabbed; it is run at scale factors 1, 2 and 1.5.
 class ScrollBarTest : public QObject {
     Q_OBJECT
 
@@ -39,7 +60,7 @@ void ScrollBarTest::paintsAsQtsOwnBar() {
     QFETCH(int, value);
     QFETCH(bool, pressed);
     QWidget window;
-    window.resize(80, height + 20);
+    window.resize(100, height + 20);
     QScrollBar plain(Qt::Vertical, &window);
     BandedScrollBar banded(&window);
     int left = 5;
@@ -47,7 +68,7 @@ void ScrollBarTest::paintsAsQtsOwnBar() {
         bar->setGeometry(left, 10, 16, height);
         bar->setRange(0, 13000);
         bar->setPageStep(680);
-        left += 30;
+        left += 40;
     }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -70,21 +91,11 @@ void ScrollBarTest::paintsAsQtsOwnBar() {
                              : 1;
     QCOMPARE(banded.BandsPaintedLast(), expected);
 
-    // As grabbed, and as on screen (the window's backing store). The
-    // offscreen platform's screen grab ignores a scale factor, so that one
-    // is compared where it has the window's size in device pixels.
-    QList<QImage> images{window.grab().toImage()};
-    const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
-    if (screen.size() == window.size() * ratio)
-        images.append(screen);
-    for (const QImage& image : images) {
-        const auto part = [&](const QScrollBar& bar) {
-            const QRect area = bar.geometry();
-            return image.convertToFormat(QImage::Format_RGB32)
-                .copy(QRect(area.topLeft() * ratio, area.size() * ratio));
-        };
+    // As on screen, and as grabbed.
+    for (const QImage& image :
+         {Shown(window), window.grab().toImage().convertToFormat(QImage::Format_RGB32)}) {
         QVERIFY(!image.isNull());
-        QVERIFY(part(plain) == part(banded));
+        QVERIFY(PartOf(image, plain, ratio) == PartOf(image, banded, ratio));
     }
     if (pressed) {
         QTest::mouseRelease(&plain, Qt::LeftButton);
@@ -96,7 +107,7 @@ void ScrollBarTest::paintsAsQtsOwnBar() {
 // window shows must still be what Qt's own bar shows after the same changes.
 void ScrollBarTest::followsChangesAsQtsOwnBar() {
     QWidget window;
-    window.resize(80, 706);
+    window.resize(100, 706);
     QScrollBar plain(Qt::Vertical, &window);
     BandedScrollBar banded(&window);
     const std::array<QScrollBar*, 2> bars{&plain, &banded};
@@ -105,15 +116,11 @@ void ScrollBarTest::followsChangesAsQtsOwnBar() {
         bar->setGeometry(left, 10, 16, 686);
         bar->setRange(0, 13000);
         bar->setPageStep(680);
-        left += 30;
+        left += 40;
     }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    // The offscreen platform grabs the window's backing store (what the
-    // window shows) only at a scale factor of 1.
-    if (window.devicePixelRatio() != 1)
-        QSKIP("the screen grab of the offscreen platform ignores a scale factor");
-
+    const qreal ratio = window.devicePixelRatio();
     const std::function<void(QScrollBar*)> steps[] = {
         [](QScrollBar* bar) { bar->setValue(6000); },
         [](QScrollBar* bar) { bar->setValue(13000); },
@@ -124,8 +131,14 @@ void ScrollBarTest::followsChangesAsQtsOwnBar() {
         [](QScrollBar* bar) { bar->setRange(0, 0); }, // nothing to scroll
         [](QScrollBar* bar) {
             bar->setRange(0, 13000);
+            bar->setPageStep(680);
             bar->setValue(388);
         },
+        // Moves of a few pixels, as a stored row makes.
+        [](QScrollBar* bar) { bar->setValue(500); },
+        [](QScrollBar* bar) { bar->setValue(620); },
+        [](QScrollBar* bar) { bar->setValue(560); },
+        [](QScrollBar* bar) { bar->setRange(0, 12900); },
     };
     int step = 0;
     for (const auto& change : steps) {
@@ -133,11 +146,10 @@ void ScrollBarTest::followsChangesAsQtsOwnBar() {
         for (QScrollBar* bar : bars)
             change(bar);
         QCoreApplication::processEvents();
-        const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
-        const auto part = [&](const QScrollBar& bar) {
-            return screen.convertToFormat(QImage::Format_RGB32).copy(bar.geometry());
-        };
-        QVERIFY2(part(plain) == part(banded), qPrintable(QStringLiteral("step %1").arg(step)));
+        const QImage shown = Shown(window);
+        QVERIFY(!shown.isNull());
+        QVERIFY2(PartOf(shown, plain, ratio) == PartOf(shown, banded, ratio),
+                 qPrintable(QStringLiteral("step %1").arg(step)));
         // Only where the handle was and is, and the arrows; with nothing to
         // scroll the handle fills the groove (steps 7 and 8).
         long painted = 0;

@@ -29,11 +29,12 @@ void BandedScrollBar::sliderChange(SliderChange change) {
         return;
     }
     // What QAbstractSlider does (paint again), only where something changes;
-    // a pixel more around each part for edges drawn between pixels.
+    // two pixels more around each part for its edges, which the style draws
+    // up to a pixel and a half outside (at a device pixel ratio of 2).
     QRegion changed;
     for (const QRect& part : {m_paintedHandle, Part(QStyle::SC_ScrollBarSlider),
                               Part(QStyle::SC_ScrollBarSubLine), Part(QStyle::SC_ScrollBarAddLine)})
-        changed += part.adjusted(-1, -1, 1, 1);
+        changed += part.adjusted(-2, -2, 2, 2);
     update(changed & rect());
 }
 
