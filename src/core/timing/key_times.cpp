@@ -69,7 +69,7 @@ public:
             while (i < n && !m_stopped && m_entries[i].mile < G)
                 OffGrid(m_entries[i++]);
             if (i < n && !m_stopped) {
-                if (G >= 300 || L > 1)
+                if (PossibleHere())
                     Possible(m_entries[i]);
                 while (i < n && !m_stopped && m_entries[i].mile == G)
                     OnGrid(m_entries[i++]);
@@ -100,14 +100,24 @@ private:
         return m_count < m_reusable ? m_timeline[m_count] : m_timeline.AddNew();
     }
 
+    // Loop one has its first check point at 3.00 miles; later loops from
+    // their start.
+    bool PossibleHere() const { return G >= 300 || L > 1; }
+
+    // Writes record as the check point at the grid's reference point, before
+    // the entry next; its route distance.
+    std::int32_t PutPossible(CRsEntry& record, const CRsEntry& next) {
+        const std::int32_t routeMile = Narrow(B);
+        SetPossible(record, Narrow(T), L, Narrow(G), routeMile, next.loopBase, S);
+        return routeMile;
+    }
+
     // The check point at the grid's reference point; next is the entry the
     // walk goes on to, named if the route stops here.
     void Possible(const CRsEntry& next) {
         if (!InTime(next, T) || !Room(next))
             return;
-        const std::int32_t routeMile = Narrow(B);
-        SetPossible(NextRecord(), Narrow(T), L, Narrow(G), routeMile, next.loopBase, S);
-        Written(routeMile);
+        Written(PutPossible(NextRecord(), next));
     }
 
     // The grid points short of the next entry, where the walk writes
@@ -115,7 +125,7 @@ private:
     // when every one of them is in time and has room, else left to the
     // walk's step by step, which stops where the first one would not.
     void PossiblesBefore(const CRsEntry& next) {
-        if (S <= 0 || dD <= 0 || dT <= 0 || !(G >= 300 || L > 1))
+        if (S <= 0 || dD <= 0 || dT <= 0 || !PossibleHere())
             return;
         const std::int64_t run = (next.mile - G + dD - 1) / dD;
         if (run <= 0 || T + (run - 1) * dT > kMaxDueTime ||
@@ -129,12 +139,9 @@ private:
             highest = runningMax.data() + runningMax.size() - steps;
         }
         const auto put = [&](CRsEntry& record, std::size_t step) {
-            const std::int32_t routeMile = Narrow(B);
-            SetPossible(record, Narrow(T), L, Narrow(G), routeMile, next.loopBase, S);
-            if (highest) {
-                m_highest = std::max(m_highest, routeMile);
-                highest[step] = m_highest;
-            }
+            const std::int32_t routeMile = PutPossible(record, next);
+            if (highest)
+                highest[step] = Highest(routeMile);
             T += dT;
             G += dD;
             B += dD;
@@ -174,11 +181,15 @@ private:
         return false;
     }
 
+    // The largest route distance written so far, routeMile included.
+    std::int32_t Highest(std::int32_t routeMile) {
+        m_highest = std::max(m_highest, routeMile);
+        return m_highest;
+    }
+
     void Written(std::int32_t routeMile) {
-        if (m_marks) {
-            m_highest = std::max(m_highest, routeMile);
-            m_marks->runningMax.push_back(m_highest);
-        }
+        if (m_marks)
+            m_marks->runningMax.push_back(Highest(routeMile));
         ++m_count;
     }
 
