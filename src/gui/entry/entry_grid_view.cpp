@@ -5,6 +5,7 @@
 #include "gui/entry/action_choice.h"
 #include "gui/entry/entry_grid_delegate.h"
 #include "gui/entry/entry_grid_model.h"
+#include "gui/entry/row_number_header.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/prompts.h"
 
@@ -24,6 +25,7 @@ EntryGridView::EntryGridView(EntryGrid& grid, QWidget* parent)
     : QTableView(parent), m_grid(grid), m_model(new EntryGridModel(grid, this)),
       m_delegate(new EntryGridDelegate(grid, this)) {
     setObjectName(QStringLiteral("entryGrid"));
+    setVerticalHeader(new RowNumberHeader(this));
     setModel(m_model);
     setItemDelegate(m_delegate);
     setSelectionBehavior(QAbstractItemView::SelectItems);

@@ -1,8 +1,10 @@
 #include "gui/shell/qt_settings_store.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QMetaType>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace vr {
 
@@ -23,6 +25,42 @@ std::unique_ptr<QSettings> OpenIni(const QString& path) {
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
+// QSettings writes its file at the next turn of the event loop after a
+// change, and waits for the disk twice (its lock file and the file). Opening
+// a route at start-up changes the recent files, so the windows would show
+// their contents only after that write. The write waits a moment instead and
+// takes every change made meanwhile; leaving the program, or Sync, writes
+// at once what is still waiting.
+class LaterWrite : public QObject {
+public:
+    explicit LaterWrite(QSettings& settings) : m_settings(settings) {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(kDelayMs);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { m_settings.sync(); });
+        settings.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object != &m_settings || event->type() != QEvent::UpdateRequest)
+            return false;
+        if (!m_timer.isActive())
+            m_timer.start();
+        return true;
+    }
+
+private:
+    static constexpr int kDelayMs = 500;
+    QSettings& m_settings;
+    QTimer m_timer;
+};
+
+std::unique_ptr<QObject> WriteLater(QSettings* settings) {
+    if (!settings)
+        return nullptr;
+    return std::make_unique<LaterWrite>(*settings);
+}
+
 } // namespace
 
 QtSettingsStore::QtSettingsStore() {
@@ -35,9 +73,11 @@ QtSettingsStore::QtSettingsStore() {
     m_settings = OpenIni(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
                          QStringLiteral("/TarnovaTools/Tarnova Vavo Razer.conf"));
 #endif
+    m_laterWrite = WriteLater(m_settings.get());
 }
 
-QtSettingsStore::QtSettingsStore(const QString& iniPath) : m_settings(OpenIni(iniPath)) {}
+QtSettingsStore::QtSettingsStore(const QString& iniPath)
+    : m_settings(OpenIni(iniPath)), m_laterWrite(WriteLater(m_settings.get())) {}
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "settings/settings_store.h"
 
+#include <QObject>
 #include <QSettings>
 
 #include <memory>
@@ -20,12 +21,16 @@ public:
 
     std::optional<SettingValue> Read(const std::string& name) const override;
     void Write(const std::string& name, const SettingValue& value) override;
+    // Writes what changed to the file at once.
     void Sync();
 
 private:
     static QString Key(const std::string& name);
     // None when a pipe or device stands where the file should.
     std::unique_ptr<QSettings> m_settings;
+    // Writes the file a moment after a change rather than at the next turn
+    // of the event loop (see the source).
+    std::unique_ptr<QObject> m_laterWrite;
 };
 
 } // namespace vr

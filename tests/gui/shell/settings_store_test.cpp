@@ -30,6 +30,30 @@ private slots:
         QVERIFY(again.Read("rsfz").has_value());
     }
 
+    // The file is written a moment after a change, not at the next turn of
+    // the event loop (the windows would wait for the disk at start-up), and
+    // whatever still waits is written when the program leaves.
+    void aChangeReachesTheFileAMomentLaterOrOnLeaving() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.conf"));
+        // The file itself: stores of one path in one program share what
+        // waits to be written.
+        const auto onDisk = [&path](const char* text) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(text);
+        };
+        {
+            QtSettingsStore store(path);
+            store.Write("wpMain", SettingValue{std::string("1,2,3,4")});
+            QCoreApplication::processEvents();
+            QVERIFY(!onDisk("1,2,3,4"));
+            QTRY_VERIFY_WITH_TIMEOUT(onDisk("1,2,3,4"), 5000);
+            store.Write("wpMain", SettingValue{std::string("5,6,7,8")});
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(onDisk("5,6,7,8"));
+    }
+
     void aPipeInPlaceOfTheFileIsNotWaitedOn() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.conf"));
