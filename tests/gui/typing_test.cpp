@@ -7,6 +7,7 @@
 #include "gui/frames/tl_frame.h"
 #include "gui/main_frame/main_frame.h"
 #include "gui/route_sheet/rs_frame.h"
+#include "gui/shell/deferred_icons_style.h"
 #include "gui/shell/prompts.h"
 #include "route/action_vocabulary.h"
 #include "route/text_format.h"
@@ -348,7 +349,7 @@ void TypingTest::theGridShowsWhatAFreshPaintWould_data() {
 // what the window shows must be what painting the whole grid gives.
 void TypingTest::theGridShowsWhatAFreshPaintWould() {
     QFETCH(QString, style);
-    const QString before = QApplication::style()->name();
+    const QString before = DeferredIconsStyle::Underlying(QApplication::style())->name();
     QApplication::setStyle(style);
     const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
     GuiFixture gui(true); // with the output windows, to switch to and back

@@ -6,6 +6,7 @@
 #include "gui/entry/rs_form.h"
 #include "gui/frames/tl_frame.h"
 #include "gui/main_frame/main_frame.h"
+#include "gui/shell/deferred_icons_style.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -25,6 +26,7 @@ bool UserIsBusy() {
 } // namespace
 
 CRsApp::CRsApp(SettingsStore& store, QObject* parent) : QObject(parent), m_app(store) {
+    DeferredIconsStyle::Use();
     m_app.recent.Load(m_app.store);
     CRsSettings settings;
     settings.Load(m_app.store);

@@ -1,5 +1,7 @@
 #include "gui/table_view/banded_scroll_bar.h"
 
+#include "gui/shell/deferred_icons_style.h"
+
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,7 +22,8 @@ QRect BandedScrollBar::Part(QStyle::SubControl part) const {
 }
 
 bool BandedScrollBar::GrooveIsUniform() const {
-    return style()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0;
+    return DeferredIconsStyle::Underlying(style())->name().compare(QStringLiteral("fusion"),
+                                                                   Qt::CaseInsensitive) == 0;
 }
 
 void BandedScrollBar::sliderChange(SliderChange change) {
