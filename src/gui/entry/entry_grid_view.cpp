@@ -5,7 +5,7 @@
 #include "gui/entry/action_choice.h"
 #include "gui/entry/entry_grid_delegate.h"
 #include "gui/entry/entry_grid_model.h"
-#include "gui/entry/row_number_header.h"
+#include "gui/entry/grid_header.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/prompts.h"
 
@@ -25,7 +25,8 @@ EntryGridView::EntryGridView(EntryGrid& grid, QWidget* parent)
     : QTableView(parent), m_grid(grid), m_model(new EntryGridModel(grid, this)),
       m_delegate(new EntryGridDelegate(grid, this)) {
     setObjectName(QStringLiteral("entryGrid"));
-    setVerticalHeader(new RowNumberHeader(this));
+    setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
+    setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(m_model);
     setItemDelegate(m_delegate);
     setSelectionBehavior(QAbstractItemView::SelectItems);
