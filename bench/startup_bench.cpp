@@ -73,6 +73,12 @@ void StartUpToContents(benchmark::State& state) {
     std::remove(route.c_str());
     const double floor = Median(minimal);
     state.counters["x_minimal_qt"] = floor > 0 ? Median(program) / floor : 0;
+    // Each start against the bare window's start right after it: a machine
+    // that slows down for a while moves this one less.
+    std::vector<double> paired;
+    for (std::size_t i = 0; i < program.size() && i < minimal.size(); ++i)
+        paired.push_back(program[i] / minimal[i]);
+    state.counters["x_paired"] = Median(paired);
     state.counters["program_ms"] = Median(program) * 1000;
     state.counters["minimal_ms"] = floor * 1000;
     state.SetLabel(state.range(0) == 0 ? "realistic, target 1.5x" : "largest, target 1.8x");
@@ -80,7 +86,7 @@ void StartUpToContents(benchmark::State& state) {
 BENCHMARK(StartUpToContents)
     ->Arg(0)
     ->Arg(1)
-    ->Iterations(11)
+    ->Iterations(31)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
