@@ -18,6 +18,8 @@ QSize GridHeader::sizeHint() const {
 }
 
 QSize GridHeader::sectionSizeFromContents(int logicalIndex) const {
+    // As QHeaderView measures, for a model that gives the headers their text
+    // only (no font, icon or size of their own), and no sort indicator.
     ensurePolished();
     QStyleOptionHeaderV2 option;
     initStyleOption(&option);
