@@ -41,8 +41,9 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (object != &m_settings || event->type() != QEvent::UpdateRequest)
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Watching the settings alone: their request to write.
+        if (event->type() != QEvent::UpdateRequest)
             return false;
         if (!m_timer.isActive())
             m_timer.start();
