@@ -82,7 +82,7 @@ public:
             m_err << "vavorazer-cli: '" << m_options.route
                   << "' was read only up to its bad line; writing it over itself would lose the "
                      "lines after that, so nothing was written (give -o another file)\n";
-            return 1;
+            return 2;
         }
         // Standard output takes the text as it is made; a file gets it whole
         // or not at all, so it is made in memory first.
@@ -94,6 +94,11 @@ public:
         LineEndBuffer bufferedLineEnds(*buffered.rdbuf(), m_lineEnd);
         std::ostream bufferedText(&bufferedLineEnds);
         std::ostream& text = !whole ? m_textOut : routeFile ? buffered : bufferedText;
+        // A text made in memory that cannot grow must not be taken for the
+        // whole: the failed allocation goes on up as "out of memory" (a
+        // stream would keep it to itself and stop short).
+        buffered.exceptions(std::ios::badbit);
+        bufferedText.exceptions(std::ios::badbit);
         errno = 0;
         if (m_options.command == "format") {
             CRsDoc::StoreResult stored = doc.Store(text);
@@ -103,6 +108,16 @@ public:
             if (!recalc.messages.empty())
                 status = 1;
             Produce(doc, recalc, text);
+        }
+        // A route sheet the programs could not open again is not written.
+        if (routeFile) {
+            if (const std::string why = WhyNotReadBack(buffered.view()); !why.empty()) {
+                if (m_options.output)
+                    m_err << OneLine(FileErrorMessage(why, *m_options.output)) << '\n';
+                else
+                    m_err << "vavorazer-cli: cannot write to standard output: " << why << '\n';
+                return 2;
+            }
         }
         if (m_options.output)
             return WriteOutputFile(buffered.view()) ? status : 2;

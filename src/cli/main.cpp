@@ -1,6 +1,7 @@
 #include "cli/cli_app.h"
 #include "cli/console.h"
 #include "io/line_ends.h"
+#include "io/remove_on_signal.h"
 
 #include <exception>
 #include <iostream>
@@ -10,6 +11,7 @@ namespace {
 
 int Run(const std::vector<std::string>& args) {
     vr::UseBinaryStandardStreams();
+    vr::ReportFileSizeLimitAsAnError();
     try {
         return vr::RunCli(args, std::cout, std::cerr, vr::kTextLineEnd);
     } catch (const std::bad_alloc&) {

@@ -5,6 +5,7 @@
 #include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
+#include "io/remove_on_signal.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -143,6 +144,7 @@ int Run(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     std::set_terminate(OnTerminate);
+    vr::ReportFileSizeLimitAsAnError();
     try {
         return Run(argc, argv);
     } catch (const std::bad_alloc&) {

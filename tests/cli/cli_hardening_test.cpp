@@ -151,13 +151,37 @@ TEST_F(CliHardeningTest, FormatRefusesToOverwriteAFileItReadOnlyPartly) {
     const std::string bytes = "speed 0 24\nknown 5\nknwon 6\nend 9\n";
     const std::string route = Write("typo.rs", bytes);
     const Result r = Cli({"format", route, "-o", route});
-    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("nothing was written"), std::string::npos) << r.err;
     EXPECT_EQ(test::ReadFile(route), bytes);
     // Into another file it writes what it read, and says the file had a bad line.
     const Result other = Cli({"format", route, "-o", Path("fixed.rs")});
     EXPECT_EQ(other.status, 1);
     EXPECT_NE(test::ReadFile(Path("fixed.rs")).find("known"), std::string::npos);
+}
+
+// format writes only what reads back: 3 MiB of "end 0" lines become a file
+// larger than a route sheet may be, which is refused with status 2, over
+// itself, into another file or to standard output; nothing is written.
+TEST_F(CliHardeningTest, FormatRefusesAFileThatWouldNotReadBack) {
+    std::string ends;
+    for (std::size_t size = 0; size + 6 <= 3u << 20; size += 6)
+        ends += "end 0\n";
+    const std::string route = Write("ends.rs", ends);
+    const std::string other = Write("other.rs", "old contents\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"format", route, "-o", route},
+          std::vector<std::string>{"format", route, "-o", other},
+          std::vector<std::string>{"format", route}}) {
+        SCOPED_TRACE(args.size());
+        const Result r = Cli(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("could not be opened again; nothing was written"), std::string::npos)
+            << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    EXPECT_EQ(test::ReadFile(route), ends);
+    EXPECT_EQ(test::ReadFile(other), "old contents\n");
 }
 
 TEST_F(CliHardeningTest, AFailingStandardOutputIsReported) {

@@ -62,8 +62,13 @@ pid_t Start(const std::vector<std::string>& args, const fs::path& io,
     // As a user's run from a terminal: the signals end the program.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    // No core file from a signal that dumps one.
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    // With a file-size limit the program meets a full disk: the write past
+    // it fails (the program itself ignores the signal that would end it).
+    std::signal(SIGXFSZ, SIG_DFL);
     if (fileSize) {
-        std::signal(SIGXFSZ, SIG_IGN); // a short write, as on a full disk
         const rlimit limit{*fileSize, *fileSize};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
@@ -342,6 +347,68 @@ TEST(OutputSafetyTest, RunningOutOfMemoryIsReported) {
     fs::remove_all(io);
 }
 
+// Under any address-space limit a run that writes a file either writes it
+// whole or says "out of memory" with status 2 and leaves the old file as it
+// was: a text made in memory that could not grow was once written cut off,
+// with status 0.
+TEST(OutputSafetyTest, OutOfMemoryWhileMakingAnOutputLeavesTheOldFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limits leave";
+#endif
+    const fs::path dir = ScratchDir("memory_output");
+    const fs::path io = ScratchDir("memory_output_io");
+    // 9 loops of 20,000 known checks each (2.2 MB), and 1 MiB of "end 0".
+    std::string knowns;
+    for (int loop = 0; loop < 9; ++loop) {
+        knowns += "speed 0 30\n";
+        for (int i = 1; i <= 20000; ++i)
+            knowns += "known " + std::to_string(i / 100) + "." + std::to_string(10 + i % 90) + "\n";
+        knowns += loop < 8 ? "reset_0 300\n" : "end 300\n";
+    }
+    std::string ends;
+    for (std::size_t size = 0; size + 6 <= 1u << 20; size += 6)
+        ends += "end 0\n";
+    struct Case {
+        const char* name;
+        const std::string& route;
+        const char* command;
+        bool overItself;
+    };
+    for (const Case& c : {Case{"format over itself", knowns, "format", true},
+                          Case{"route sheet", ends, "route-sheet", false},
+                          Case{"roll chart", knowns, "roll-chart", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string route = (dir / "route.rs").string();
+        const std::string target = c.overItself ? route : (dir / "out.txt").string();
+        const std::string whole = (dir / "whole.txt").string();
+        std::ofstream(route, std::ios::binary) << c.route;
+        ASSERT_EQ(Finish(Start({VR_CLI_PATH, c.command, route, "-o", whole}, io), io).status, 0);
+        const std::string expected = test::ReadFile(whole);
+        int refused = 0;
+        for (const rlim_t megabytes : {20, 24, 28, 32, 40, 48, 64, 96, 128, 192}) {
+            SCOPED_TRACE(std::to_string(megabytes) + " MB");
+            std::ofstream(route, std::ios::binary) << c.route;
+            if (!c.overItself)
+                std::ofstream(target, std::ios::binary) << kOld;
+            const Finished run = Finish(Start({VR_CLI_PATH, c.command, route, "-o", target}, io,
+                                              std::nullopt, megabytes << 20),
+                                        io);
+            const std::string now = test::ReadFile(target);
+            if (run.status == 0 || run.status == 1) {
+                EXPECT_EQ(now, expected);
+            } else {
+                ++refused;
+                EXPECT_EQ(run.status, 2) << run.err;
+                EXPECT_NE(run.err.find("out of memory"), std::string::npos) << run.err;
+                EXPECT_EQ(now, c.overItself ? c.route : std::string(kOld));
+            }
+        }
+        EXPECT_GT(refused, 0) << "no limit was low enough to fail";
+    }
+    fs::remove_all(dir);
+    fs::remove_all(io);
+}
+
 // Interrupted at any moment, a run leaves the old file or the whole new one,
 // and nothing beside it; killed outright, whatever it leaves beside is no
 // more readable than the file it was to replace.
@@ -362,7 +429,10 @@ TEST(OutputSafetyTest, AnInterruptedRunLeavesNoTemporaryFileForOthersToRead) {
     const auto whole = std::chrono::steady_clock::now() - started;
     const std::string chart = test::ReadFile(target);
 
-    for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
+    // Every signal that ends a program removes the temporary file; SIGKILL
+    // cannot be caught.
+    for (const int signal :
+         {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGPIPE, SIGKILL}) {
         for (int step = 0; step <= 20; ++step) {
             SCOPED_TRACE(std::to_string(signal) + " at step " + std::to_string(step));
             MakeFile(dir, "chart.txt", 0600);
@@ -376,8 +446,7 @@ TEST(OutputSafetyTest, AnInterruptedRunLeavesNoTemporaryFileForOthersToRead) {
             for (const auto& entry : fs::directory_iterator(dir)) {
                 if (entry.path() == route || entry.path() == target)
                     continue;
-                EXPECT_NE(signal, SIGINT) << entry.path() << " left behind";
-                EXPECT_NE(signal, SIGTERM) << entry.path() << " left behind";
+                EXPECT_EQ(signal, SIGKILL) << entry.path() << " left behind";
                 EXPECT_EQ(ModeOf(entry.path().string()) & 077, 0u) << entry.path();
                 fs::remove(entry.path());
             }

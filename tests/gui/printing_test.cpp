@@ -12,6 +12,8 @@
 #include "route_sheet/route_sheet_table.h"
 
 #include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -19,6 +21,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using vr::test::GuiFixture;
 using vr::test::PrintPdf;
@@ -86,6 +91,8 @@ private slots:
     void theBatchPrintsThePagesTheWindowPrints();
     void aPrinterThatCannotStartSaysSo();
     void aLongPrintoutShowsItsProgressAndCancelStopsIt();
+    void aPreviewCancelledByKeyShowsThePagesMadeSoFar_data();
+    void aPreviewCancelledByKeyShowsThePagesMadeSoFar();
 };
 
 void PrintingTest::everyWordOfALongNoteAndTitleReachesThePage_data() {
@@ -264,6 +271,77 @@ void PrintingTest::aLongPrintoutShowsItsProgressAndCancelStopsIt() {
     QVERIFY2(label.startsWith(QStringLiteral("Printing page ")), qPrintable(label));
     QVERIFY(Prompts::Shown().isEmpty());
     QCOMPARE(GuiFixture::ReadAll(pdf), QStringLiteral("the old file"));
+}
+
+void PrintingTest::aPreviewCancelledByKeyShowsThePagesMadeSoFar_data() {
+    QTest::addColumn<bool>("rollChart");
+    QTest::addColumn<int>("cancelKey");
+    QTest::newRow("roll chart, Escape") << true << int(Qt::Key_Escape);
+    QTest::newRow("roll chart, Cancel by Space") << true << int(Qt::Key_Space);
+    QTest::newRow("route sheet, Escape") << false << int(Qt::Key_Escape);
+}
+
+// Shift+P on a long route, the preview's progress stopped by a key: the
+// preview shows what was made (it once drew pages its printer had freed and
+// took the program down), and the program goes on.
+void PrintingTest::aPreviewCancelledByKeyShowsThePagesMadeSoFar() {
+    QFETCH(bool, rollChart);
+    QFETCH(int, cancelKey);
+    GuiFixture gui(true);
+    const QString route = gui.Path(QStringLiteral("long.rs"));
+    // The roll chart is long on 9 loops of 999.99 miles at 6 mph; the route
+    // sheet on 15,000 entries.
+    QByteArray loops;
+    for (int loop = 1; loop <= 9; ++loop) {
+        loops += "speed 0 6\n";
+        if (!rollChart && loop == 1)
+            for (int i = 1; i <= 15'000; ++i)
+                loops += "known " + QByteArray::number(i / 100) + "." +
+                         QByteArray::number(10 + i % 90) + "\n";
+        loops += loop < 9 ? "reset_0 999.99\n" : "end 999.99\n";
+    }
+    GuiFixture::WriteAll(route, loops);
+    QVERIFY(gui.Start(route));
+    const std::size_t entries = gui.App().Context().document.Doc().m_entries.GetSize();
+    QWidget* window = rollChart ? static_cast<QWidget*>(Find<CRcFrame>())
+                                : static_cast<QWidget*>(Find<CRsFrame>());
+    QVERIFY(window);
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    bool cancelled = false;
+    int pagesShown = -1;
+    QImage shown;
+    std::function<void()> answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* progress = qobject_cast<QProgressDialog*>(modal);
+            progress && !cancelled && progress->isVisible()) {
+            cancelled = true;
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : progress,
+                            static_cast<Qt::Key>(cancelKey));
+        } else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal);
+                   preview && cancelled && preview->isVisible()) {
+            auto* pages = preview->findChild<QPrintPreviewWidget*>();
+            pagesShown = pages ? pages->pageCount() : -1;
+            // Painting the preview plays every page in view.
+            shown = preview->grab().toImage();
+            QTest::keyClick(preview, Qt::Key_Escape);
+            return;
+        }
+        QTimer::singleShot(20, answer);
+    };
+    QTimer::singleShot(20, answer);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus && focus->window() == window);
+    QTest::keyClick(focus, Qt::Key_P, Qt::ShiftModifier);
+
+    QVERIFY(cancelled);
+    QVERIFY2(pagesShown > 0, qPrintable(QString::number(pagesShown)));
+    QVERIFY(!shown.isNull());
+    QVERIFY(Prompts::Shown().isEmpty());
+    // The program is still there, with its route.
+    QCOMPARE(gui.App().Context().document.Doc().m_entries.GetSize(), entries);
 }
 
 } // namespace vr

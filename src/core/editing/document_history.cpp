@@ -4,43 +4,111 @@
 
 namespace vr {
 
+DocumentHistory::Heading DocumentHistory::HeadingOf(const DocumentContent& content) {
+    return {content.title1, content.title2, content.title3, content.keyTime, content.setup};
+}
+
+void DocumentHistory::ApplyHeading(const Heading& heading, DocumentContent& content) {
+    content.title1 = heading.title1;
+    content.title2 = heading.title2;
+    content.title3 = heading.title3;
+    content.keyTime = heading.keyTime;
+    content.setup = heading.setup;
+}
+
+DocumentHistory::Step DocumentHistory::StepBetween(const DocumentContent& from,
+                                                   const DocumentContent& to) {
+    const ChangedRows rows = CompareEntries(from.entries, to.entries);
+    Step step;
+    step.first = rows.first;
+    step.before.reserve(rows.removed);
+    for (std::size_t i = 0; i < rows.removed; ++i)
+        step.before.push_back(from.entries[rows.first + i]);
+    step.after.reserve(rows.inserted);
+    for (std::size_t i = 0; i < rows.inserted; ++i)
+        step.after.push_back(to.entries[rows.first + i]);
+    step.headingBefore = HeadingOf(from);
+    step.headingAfter = HeadingOf(to);
+    return step;
+}
+
+void DocumentHistory::Splice(CRsEntryArray& entries, std::size_t first, std::size_t count,
+                             const std::vector<CRsEntry>& with) {
+    CRsEntryArray spliced;
+    spliced.Reserve(entries.GetSize() - count + with.size());
+    for (std::size_t i = 0; i < first; ++i)
+        spliced.Add(std::move(entries[i]));
+    for (const CRsEntry& entry : with)
+        spliced.Add(entry);
+    for (std::size_t i = first + count; i < entries.GetSize(); ++i)
+        spliced.Add(std::move(entries[i]));
+    // The rows around the changed ones are typed alike on both sides but
+    // take what follows from the rows before them (the speed in force, the
+    // route mile) anew; the order stays.
+    spliced.SortAndLink();
+    entries = std::move(spliced);
+}
+
 void DocumentHistory::Reset(DocumentContent content) {
-    m_states.clear();
-    m_states.push_back(std::move(content));
+    m_current = std::move(content);
     m_steps.clear();
     m_index = 0;
     m_clean = 0;
+    m_saved = m_current;
 }
 
 void DocumentHistory::Push(std::string label, std::size_t row, DocumentContent after) {
     // A new step after some undos forgets the steps undone.
-    m_states.resize(m_index + 1);
     m_steps.resize(m_index);
     if (m_clean && *m_clean > m_index)
         m_clean.reset();
-    m_steps.push_back({std::move(label), row});
-    m_states.push_back(std::move(after));
+    Step step = StepBetween(m_current, after);
+    step.label = std::move(label);
+    step.row = row;
+    m_steps.push_back(std::move(step));
+    m_current = std::move(after);
     ++m_index;
     Trim();
 }
 
 void DocumentHistory::ReplaceCurrent(DocumentContent content) {
-    m_states[m_index] = std::move(content);
+    if (m_index > 0) {
+        // The state before the last step, and the step from it to the new one.
+        Step& last = m_steps[m_index - 1];
+        DocumentContent before = m_current;
+        Splice(before.entries, last.first, last.after.size(), last.before);
+        ApplyHeading(last.headingBefore, before);
+        Step replaced = StepBetween(before, content);
+        replaced.label = std::move(last.label);
+        replaced.row = last.row;
+        last = std::move(replaced);
+    }
+    if (m_index < m_steps.size()) {
+        // And the step from it to the next one.
+        Step& next = m_steps[m_index];
+        DocumentContent following = m_current;
+        Splice(following.entries, next.first, next.before.size(), next.after);
+        ApplyHeading(next.headingAfter, following);
+        Step replaced = StepBetween(content, following);
+        replaced.label = std::move(next.label);
+        replaced.row = next.row;
+        next = std::move(replaced);
+    }
+    m_current = std::move(content);
 }
 
 void DocumentHistory::Trim() {
-    std::size_t entries = 0;
-    for (const DocumentContent& state : m_states)
-        entries += state.entries.GetSize();
+    std::size_t rows = 0;
+    for (const Step& step : m_steps)
+        rows += step.Rows();
     std::size_t drop = 0;
-    while (m_states.size() - drop > 2 &&
-           (m_steps.size() - drop > kMaxSteps || entries > kEntryBudget)) {
-        entries -= m_states[drop].entries.GetSize();
+    while (m_steps.size() - drop > kMaxSteps ||
+           (rows > kRowBudget && m_steps.size() - drop > kMinSteps)) {
+        rows -= m_steps[drop].Rows();
         ++drop;
     }
     if (drop == 0)
         return;
-    m_states.erase(m_states.begin(), m_states.begin() + static_cast<std::ptrdiff_t>(drop));
     m_steps.erase(m_steps.begin(), m_steps.begin() + static_cast<std::ptrdiff_t>(drop));
     m_index -= drop;
     if (m_clean && *m_clean >= drop)
@@ -58,19 +126,30 @@ std::string DocumentHistory::RedoLabel() const {
 }
 
 std::size_t DocumentHistory::Undo() {
-    --m_index;
-    return m_steps[m_index].row;
+    const Step& step = m_steps[--m_index];
+    Splice(m_current.entries, step.first, step.after.size(), step.before);
+    ApplyHeading(step.headingBefore, m_current);
+    return step.row;
 }
 
 std::size_t DocumentHistory::Redo() {
-    ++m_index;
-    return m_steps[m_index - 1].row;
+    const Step& step = m_steps[m_index++];
+    Splice(m_current.entries, step.first, step.before.size(), step.after);
+    ApplyHeading(step.headingAfter, m_current);
+    return step.row;
+}
+
+void DocumentHistory::MarkClean() {
+    m_clean = m_index;
+    m_saved = m_current;
 }
 
 bool DocumentHistory::IsModified() const {
+    if (m_clean && *m_clean == m_index)
+        return false;
     if (!m_clean)
         return true;
-    return *m_clean != m_index && !m_states[*m_clean].SameFileAs(m_states[m_index]);
+    return !m_saved.SameFileAs(m_current);
 }
 
 } // namespace vr

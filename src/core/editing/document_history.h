@@ -30,28 +30,33 @@ struct DocumentContent {
 };
 
 // The states a document went through, each step with its name and the row
-// it touched, and the state last saved. Routes are small, so each state is
-// kept whole; a budget of entries drops the oldest states of very large
-// routes, always keeping the current one and the one before it.
+// it touched, and the state last saved. The current state is kept whole;
+// each step keeps only the rows it changed (before and after) and the
+// titles, key time and Setup on either side, so that the length of the
+// history does not depend on the size of the route. The last kMaxSteps
+// steps are kept; when the steps kept change more than kRowBudget rows in
+// all, the oldest are dropped, but never below the last kMinSteps.
 class DocumentHistory {
 public:
     static constexpr std::size_t kMaxSteps = 200;
-    static constexpr std::size_t kEntryBudget = 1'000'000;
+    static constexpr std::size_t kMinSteps = 100;
+    static constexpr std::size_t kRowBudget = 1'000'000;
 
     // A fresh history that holds only this state, the saved one.
     void Reset(DocumentContent content);
 
-    const DocumentContent& Current() const { return m_states[m_index]; }
+    const DocumentContent& Current() const { return m_current; }
 
     // A step named label led from the current state to this one; what could
     // be redone is gone.
     void Push(std::string label, std::size_t row, DocumentContent after);
-    // The current state becomes this one without a step (the tidy-up after
-    // a save).
+    // The current state becomes this one without a step of its own (the
+    // tidy-up after a save, settings changed elsewhere): the step that led
+    // here now leads to it.
     void ReplaceCurrent(DocumentContent content);
 
     bool CanUndo() const { return m_index > 0; }
-    bool CanRedo() const { return m_index + 1 < m_states.size(); }
+    bool CanRedo() const { return m_index < m_steps.size(); }
     // The names of the steps Undo and Redo would take; empty when none.
     std::string UndoLabel() const;
     std::string RedoLabel() const;
@@ -60,23 +65,45 @@ public:
     std::size_t Redo();
 
     // The current state is what the file holds now.
-    void MarkClean() { m_clean = m_index; }
+    void MarkClean();
     // Whether the current state would write another file than the saved one.
     bool IsModified() const;
 
-    std::size_t StateCount() const { return m_states.size(); }
+    std::size_t StateCount() const { return m_steps.size() + 1; }
 
 private:
+    // What of a document is not its entries.
+    struct Heading {
+        std::string title1;
+        std::string title2;
+        std::string title3;
+        std::int32_t keyTime = 0;
+        SetupSettings setup;
+    };
     struct Step {
         std::string label;
         std::size_t row = 0;
+        std::size_t first = 0;        // where the changed rows begin
+        std::vector<CRsEntry> before; // the rows there before the step
+        std::vector<CRsEntry> after;  // and after it
+        Heading headingBefore;
+        Heading headingAfter;
+        std::size_t Rows() const { return before.size() + after.size(); }
     };
+    static Heading HeadingOf(const DocumentContent& content);
+    static void ApplyHeading(const Heading& heading, DocumentContent& content);
+    // The step from one state to the other.
+    static Step StepBetween(const DocumentContent& from, const DocumentContent& to);
+    // Replaces the rows of the step's one side by its other side's.
+    static void Splice(CRsEntryArray& entries, std::size_t first, std::size_t count,
+                       const std::vector<CRsEntry>& with);
     void Trim();
 
-    std::vector<DocumentContent> m_states{DocumentContent{}};
-    std::vector<Step> m_steps; // m_steps[i] led from m_states[i] to m_states[i + 1]
-    std::size_t m_index = 0;
+    DocumentContent m_current;
+    std::vector<Step> m_steps;              // m_steps[i] led from state i to state i + 1
+    std::size_t m_index = 0;                // the current state
     std::optional<std::size_t> m_clean = 0; // none when the saved state was dropped
+    DocumentContent m_saved;
 };
 
 } // namespace vr

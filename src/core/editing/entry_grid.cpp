@@ -3,6 +3,8 @@
 #include "editing/recalculation.h"
 #include "route/mile_text.h"
 #include "route/number_scan.h"
+#include "route/route_file.h"
+#include "route/rs_file.h"
 #include "route/text_format.h"
 
 #include <algorithm>
@@ -274,11 +276,19 @@ void EntryGrid::BeginEdit(int row) {
 CellCheck EntryGrid::StoreCell(int row, int column, std::string_view text) {
     if (row < 0 || row >= RowCount() || !Cell(row, column).editable)
         return {false, {}};
-    const CellCheck check = CheckCell(row, column, text);
+    CellCheck check = CheckCell(row, column, text);
     if (!check.accepted)
         return check;
-    if (m_editRow && m_editRow != row)
+    if (m_editRow && m_editRow != row) {
+        // Storing the other row sorts the route: the row may now show
+        // another entry, whose cell is checked anew.
         StoreRow();
+        if (row >= RowCount() || !Cell(row, column).editable)
+            return {false, {}};
+        check = CheckCell(row, column, text);
+        if (!check.accepted)
+            return check;
+    }
     BeginEdit(row);
     ApplyCell(m_buffer, ActionOfRow(row), column, text);
     if (column == kGridValue)
@@ -359,8 +369,18 @@ bool EntryGrid::StoreRow() {
                                   });
 }
 
+bool EntryGrid::PasteFits(const std::vector<CRsEntry>& pasted) const {
+    std::size_t bytes = WriteRouteSheet(m_document.Doc()).size();
+    for (const CRsEntry& entry : pasted) {
+        bytes += RouteSheetLineBytes(entry);
+        if (bytes > kMaxRouteFileBytes)
+            return false;
+    }
+    return true;
+}
+
 bool EntryGrid::PasteEntries(const std::vector<CRsEntry>& pasted) {
-    if (pasted.empty())
+    if (pasted.empty() || !PasteFits(pasted))
         return false;
     const std::string label = pasted.size() == 1
                                   ? std::string("Paste 1 row")

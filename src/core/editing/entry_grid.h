@@ -126,6 +126,13 @@ public:
     // place; a speed at 0.00 of loop 1 gives the fixed first row its speed.
     // True when the route changed.
     bool PasteEntries(const std::vector<CRsEntry>& pasted);
+    // Whether the route with the pasted entries added still makes a file
+    // that a route sheet file may be (and so can be opened again once
+    // saved); PasteEntries refuses a paste that does not fit.
+    bool PasteFits(const std::vector<CRsEntry>& pasted) const;
+    static constexpr const char* kPasteTooLarge =
+        "Nothing was pasted: with these rows the route would be larger than a route "
+        "sheet file may be (8 MiB), and could not be opened again once saved.";
 
     // An inclusive block of selected rows.
     struct RowBlock {

@@ -8,6 +8,7 @@ namespace vr {
 // a temporary file left behind is only the new text, never the old file.
 RemoveOnSignal::RemoveOnSignal(const std::string&) {}
 RemoveOnSignal::~RemoveOnSignal() = default;
+void ReportFileSizeLimitAsAnError() {}
 
 } // namespace vr
 
@@ -23,7 +24,10 @@ namespace vr {
 
 namespace {
 
-constexpr std::array<int, 3> kSignals{SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the program and that a user or
+// the system sends to a running one.
+constexpr std::array<int, 11> kSignals{SIGINT,  SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1,  SIGUSR2,
+                                       SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ, SIGVTALRM};
 
 // What the handler may touch: plain storage, no allocation.
 char g_path[PATH_MAX];
@@ -87,6 +91,10 @@ void HoldTerminationSignals::Release() {
     if (m_held)
         ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
     m_held = false;
+}
+
+void ReportFileSizeLimitAsAnError() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace vr

@@ -8,10 +8,15 @@
 
 namespace vr {
 
-// While it lives, an interrupt, hang-up or termination signal removes the
-// file at path before the process ends as the signal says; a signal the
-// process ignores stays ignored. One file at a time: the programs write
-// their files one after another.
+// A write past the file-size limit (ulimit -f) fails with a reason the
+// program reports, instead of ending it by a signal. Called once at start.
+void ReportFileSizeLimitAsAnError();
+
+// While it lives, every signal that would end the program (interrupt,
+// hang-up, termination, quit, user signals, alarms, a broken pipe, limits
+// of time and file size) removes the file at path before the process ends as the signal says; a
+// signal the process ignores stays ignored. One file at a time: the programs write their files one
+// after another.
 class RemoveOnSignal {
 public:
     explicit RemoveOnSignal(const std::string& path);

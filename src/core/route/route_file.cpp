@@ -1,11 +1,26 @@
 #include "route/route_file.h"
 
+#include "route/text_format.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 namespace vr {
+
+std::string WhyNotReadBack(std::string_view bytes) {
+    if (bytes.size() > kMaxRouteFileBytes)
+        return "the route sheet would be " + std::to_string(bytes.size()) +
+               " bytes, more than the " + std::to_string(kMaxRouteFileBytes) +
+               " a route sheet file may have, and could not be opened again; nothing was written";
+    CRsDoc again;
+    const RsReadResult read = ReadRouteSheet(bytes, again);
+    if (read.badLine)
+        return "it could not be read back (" + ReplaceAll(read.diagnostics.front(), "\n", ": ") +
+               "); nothing was written";
+    return {};
+}
 
 RouteFileRead ReadRouteFile(const std::filesystem::path& path, const ReadProgress& progress) {
     RouteFileRead result;

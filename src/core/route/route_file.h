@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vr {
@@ -27,6 +28,13 @@ struct RouteFileRead {
     // The progress callback stopped the reading: no document, no error.
     bool stopped = false;
 };
+
+// Why the bytes of a route sheet, as the program writes them, would not be
+// read back whole: larger than a route sheet file may be, or a line the
+// reader refuses. Empty when they read back. Every save and every
+// formatted file is checked before anything is written, so that nothing the
+// programs hold is saved in a form they cannot open again.
+std::string WhyNotReadBack(std::string_view bytes);
 
 // Reads a route sheet file into a fresh document, telling progress how far
 // it got; progress may stop it.

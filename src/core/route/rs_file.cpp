@@ -11,8 +11,8 @@ namespace vr {
 
 namespace {
 
-// Splits the bytes into lines: LF ends a line; CR LF too; a CR followed by
-// any other byte ends the line with that byte as its last character.
+// Splits the bytes into lines: LF, CR LF and a lone CR (old Mac editors)
+// each end a line.
 class LineReader {
 public:
     explicit LineReader(std::string_view bytes) : m_bytes(bytes) {}
@@ -26,11 +26,8 @@ public:
             if (c == '\n')
                 return true;
             if (c == '\r') {
-                if (m_pos < m_bytes.size()) {
-                    const char next = m_bytes[m_pos++];
-                    if (next != '\n')
-                        line += next;
-                }
+                if (m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
+                    ++m_pos;
                 return true;
             }
             line += c;
@@ -217,6 +214,12 @@ std::string WriteRouteSheet(const CRsDoc& doc) {
     for (const CRsEntry& entry : doc.m_entries)
         WriteKeywordLine(out, entry.action, EntryValues(entry));
     return out;
+}
+
+std::size_t RouteSheetLineBytes(const CRsEntry& entry) {
+    std::string line;
+    WriteKeywordLine(line, entry.action, EntryValues(entry));
+    return line.size();
 }
 
 std::vector<std::string> CleanUpEntries(CRsEntryArray& entries) {

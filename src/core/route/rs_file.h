@@ -31,6 +31,8 @@ RsReadResult ReadRouteSheet(std::string_view bytes, CRsDoc& doc, const ReadProgr
 
 // The file as the program writes it, "\n" line ends.
 std::string WriteRouteSheet(const CRsDoc& doc);
+// The length of the line the file gives an entry.
+std::size_t RouteSheetLineBytes(const CRsEntry& entry);
 
 // After every read and write: numbers loops from the reset_0 entries, sorts
 // and links, and puts an 18 mph speed entry in front when the route does not

@@ -6,6 +6,7 @@
 #include "gui/shell/latin1.h"
 #include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
+#include "route/route_file.h"
 #include "settings/settings_table.h"
 
 #include <QDir>
@@ -210,7 +211,10 @@ bool DocumentCommands::SaveAs() {
 
 bool DocumentCommands::WriteTo(const QString& path) {
     const std::string bytes = m_app.document.SaveBytes();
-    const QString reason = WriteFileAtomically(path, bytes);
+    // A route the program could not open again is not saved.
+    QString reason = FromLatin1(WhyNotReadBack(bytes));
+    if (reason.isEmpty())
+        reason = WriteFileAtomically(path, bytes);
     const bool written = reason.isEmpty();
     if (!written) {
         Prompts::Warning(m_parent(), tr("Cannot save \u201C%1\u201D:\n%2\n\nThe file was not "

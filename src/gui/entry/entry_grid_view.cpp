@@ -334,6 +334,10 @@ void EntryGridView::PasteRows(const QString& text) {
         return;
     }
     const PasteRead read = ReadPastedRows(*bytes);
+    if (!m_grid.PasteFits(read.entries)) {
+        Prompts::Warning(this, tr(EntryGrid::kPasteTooLarge));
+        return;
+    }
     if (m_grid.PasteEntries(read.entries))
         emit statusHint(tr("%n row(s) pasted", nullptr, static_cast<int>(read.entries.size())));
     if (const std::string message = PasteRefusalMessage(read); !message.empty())

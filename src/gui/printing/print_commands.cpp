@@ -92,7 +92,7 @@ private:
 } // namespace
 
 bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
-                   const PageProgress& progress) {
+                   const PageProgress& progress, WhenStopped whenStopped) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -102,8 +102,11 @@ bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
     const int pages = document.PageCount();
     for (int page = 1; page <= pages; ++page) {
         if (progress && !progress(page, pages)) {
-            // A printer drops the job.
-            if (auto* real = dynamic_cast<QPrinter*>(&printer))
+            // A printer drops the job. A preview keeps the pages made so far:
+            // its engine's abort frees them but leaves them listed for the
+            // preview to draw.
+            if (auto* real = dynamic_cast<QPrinter*>(&printer);
+                real && whenStopped == WhenStopped::DropJob)
                 real->abort();
             painter.end();
             return false;
@@ -175,14 +178,19 @@ void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make, const st
 void PreviewWithDialog(QWidget* parent, const PrintedDocumentMaker& make) {
     QPrinter& printer = SharedPrinter();
     QPrintPreviewDialog preview(&printer, parent);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&make, parent](QPrinter* target) {
-                         const std::unique_ptr<PrintedDocument> document =
-                             make(PrintableMillimetres(*target));
-                         // Cancelled, the preview shows the pages made so far.
-                         PrintProgress progress(parent);
-                         PrintDocument(*target, *document, std::ref(progress));
-                     });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, &preview,
+        [&make, &preview, parent](QPrinter* target) {
+            const std::unique_ptr<PrintedDocument> document = make(PrintableMillimetres(*target));
+            // While the pages are made again the preview still
+            // holds the old ones, which the printer has already
+            // freed: it must not paint until it has the new ones.
+            preview.setUpdatesEnabled(false);
+            // Cancelled, the preview shows the pages made so far.
+            PrintProgress progress(parent);
+            PrintDocument(*target, *document, std::ref(progress), WhenStopped::KeepPagesMade);
+            preview.setUpdatesEnabled(true);
+        });
     preview.exec();
 }
 

@@ -38,11 +38,15 @@ QSizeF PrintableMillimetres(const QPrinter& printer);
 // Told before each page its number and the count of pages; false stops the
 // printout there.
 using PageProgress = std::function<bool(int page, int pages)>;
+// What a printer does with a printout stopped by its progress: a real
+// printer drops the job; a preview keeps the pages made so far.
+enum class WhenStopped { DropJob, KeepPagesMade };
 // Draws every page on the printer (or a PDF writer), screen pixels scaled to
 // its resolution; false when it could not be started or finished, or was
 // stopped.
 bool PrintDocument(QPagedPaintDevice& printer, const PrintedDocument& document,
-                   const PageProgress& progress = {});
+                   const PageProgress& progress = {},
+                   WhenStopped whenStopped = WhenStopped::DropJob);
 // The pages drawn into a PDF in memory, with the layout and resolution
 // given, to be handed to the one writer of every file; nothing when it
 // could not be made or was stopped.

@@ -1,5 +1,6 @@
 #include "editing/entry_grid.h"
 
+#include "route/route_file.h"
 #include "route/rs_file.h"
 #include "test_util.h"
 
@@ -54,6 +55,87 @@ protected:
     RouteDocument document;
     EntryGrid grid{document};
 };
+
+// A value typed into another row while a new row waits: the new row is
+// stored first and sorts in above, so the value is checked against the entry
+// the row shows then (here a speed, not the note it showed when typed).
+TEST_F(EntryGridTest, AValueIsCheckedAgainstTheRowItLandsOnAfterThePendingRowIsStored) {
+    Load("speed 0 18\nnote 5 Gate\nend 9\n");
+    Type(grid.AppendRow(), kGridMile, "3");
+    ASSERT_EQ(Text(1, kGridAction), "Note");
+    const CellCheck check = grid.StoreCell(1, kGridValue, "1000");
+    EXPECT_FALSE(check.accepted);
+    EXPECT_EQ(check.warning, kSpeedWarning);
+    grid.StoreRow();
+    const std::string written = WriteRouteSheet(document.Doc());
+    CRsDoc again;
+    EXPECT_FALSE(ReadRouteSheet(written, again).badLine) << written;
+    EXPECT_TRUE(SameTypedEntries(again.m_entries, document.Doc().m_entries));
+}
+
+// Every way a route grows ends within what the reader accepts: a paste that
+// would make the file larger than a route sheet file may be is refused whole,
+// and whatever the grid holds then saves and reads back as it is.
+TEST_F(EntryGridTest, APasteThatWouldMakeTheFileTooLargeIsRefusedWhole) {
+    const auto notes = [](std::size_t count, char letter) {
+        std::vector<CRsEntry> entries(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            entries[i].action = kNote;
+            entries[i].mile = static_cast<std::int32_t>(i % 99'999);
+            entries[i].note = std::string(1000, letter);
+        }
+        return entries;
+    };
+    // As many such lines as a route sheet file may hold.
+    const std::size_t capacity = kMaxRouteFileBytes / RouteSheetLineBytes(notes(1, 'x')[0]);
+    const struct {
+        const char* name;
+        std::size_t held;   // notes of 1,000 characters in the route
+        std::size_t pasted; // and pasted
+        bool fits;
+    } cases[] = {
+        {"a few rows", 0, 10, true},
+        {"up to just under the limit", capacity - 150, 100, true},
+        {"past the limit", capacity - 50, 100, false},
+        {"many times the limit", 0, 4 * capacity, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRsDoc doc = test::DocFromText("speed 0 18\n");
+        for (CRsEntry& entry : notes(c.held, 'h'))
+            doc.m_entries.Add(std::move(entry));
+        doc.m_entries.SortAndLink();
+        document.Load(std::move(doc));
+        const auto before = document.Doc().m_entries;
+        const std::vector<CRsEntry> pasted = notes(c.pasted, 'p');
+        EXPECT_EQ(grid.PasteFits(pasted), c.fits);
+        EXPECT_EQ(grid.PasteEntries(pasted), c.fits);
+        EXPECT_EQ(document.Doc().m_entries.GetSize(), before.GetSize() + (c.fits ? c.pasted : 0));
+        if (!c.fits) {
+            EXPECT_EQ(document.Doc().m_entries, before);
+        }
+        const std::string saved = WriteRouteSheet(document.Doc());
+        EXPECT_EQ(WhyNotReadBack(saved), "");
+        CRsDoc again;
+        EXPECT_FALSE(ReadRouteSheet(saved, again).badLine);
+        EXPECT_TRUE(SameTypedEntries(again.m_entries, document.Doc().m_entries));
+    }
+}
+
+// What would not read back is named before anything is written.
+TEST(WhyNotReadBack, NamesWhatWouldNotReadBack) {
+    CRsDoc fast = test::DocFromText("speed 0 18\nend 5\n");
+    fast.m_entries[0].speed = 1000;
+    EXPECT_NE(WhyNotReadBack(WriteRouteSheet(fast)).find("could not be read back"),
+              std::string::npos);
+    std::string ends;
+    for (std::size_t size = 0; size + 6 <= 3u << 20; size += 6)
+        ends += "end 0\n";
+    const std::string formatted = WriteRouteSheet(test::DocFromText(ends));
+    EXPECT_GT(formatted.size(), kMaxRouteFileBytes);
+    EXPECT_NE(WhyNotReadBack(formatted).find("could not be opened again"), std::string::npos);
+    EXPECT_EQ(WhyNotReadBack(test::ReadFile(test::Sample("hollow_creek_enduro.rs"))), "");
+}
 
 TEST_F(EntryGridTest, ARouteTypedCellByCellSavesAsTheSameRouteWrittenByHand) {
     document.ApplySetup({"Practice Loop", "", "", 9 * 60}, SetupSettings::Of(document.Settings()));

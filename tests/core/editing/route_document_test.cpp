@@ -322,15 +322,57 @@ TEST(DocumentHistoryTest, KeepsItsStepsWithinTheBudgetAndForgetsALostSavedState)
         history.Undo();
     EXPECT_TRUE(history.IsModified()) << "the saved state was dropped";
 
-    // A large route keeps fewer states, but always the one before.
+    // However large the route, a step keeps only the rows it changed: every
+    // one of 150 one-row steps on a route of 30,000 rows (where whole states
+    // once gave room for 33) is kept, and undone
+    // and redone exactly.
     DocumentContent large;
-    for (int i = 0; i < 600'000; ++i)
+    for (int i = 0; i < 30'000; ++i)
         large.entries.Add(CRsEntry{});
+    large.entries.SortAndLink();
     history.Reset(large);
-    history.Push("one", 0, large);
-    history.Push("two", 0, large);
-    EXPECT_EQ(history.StateCount(), 2u);
-    EXPECT_EQ(history.UndoLabel(), "two");
+    const CRsEntryArray first = large.entries;
+    for (int i = 1; i <= 150; ++i) {
+        CRsEntry added;
+        added.action = kKnown;
+        added.loop = 2;
+        added.mile = i;
+        large.entries.Add(added);
+        large.entries.SortAndLink();
+        history.Push("paste " + std::to_string(i), 0, large);
+    }
+    const CRsEntryArray last = large.entries;
+    EXPECT_EQ(history.StateCount(), 151u);
+    for (int i = 150; i >= 1; --i) {
+        ASSERT_EQ(history.UndoLabel(), "paste " + std::to_string(i));
+        history.Undo();
+        const CRsEntryArray& now = history.Current().entries;
+        ASSERT_EQ(now.GetSize(), 30'000u + static_cast<std::size_t>(i - 1));
+        if (i > 1) {
+            EXPECT_EQ(now[now.GetSize() - 1].mile, i - 1);
+        }
+    }
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(history.Current().entries, first);
+    EXPECT_FALSE(history.IsModified());
+    while (history.CanRedo())
+        history.Redo();
+    EXPECT_EQ(history.Current().entries, last);
+
+    // Steps that change very many rows are dropped beyond the row budget,
+    // but the last kMinSteps always stay.
+    DocumentContent changing;
+    CRsEntry note;
+    note.action = kNote;
+    for (int k = 0; k < 10'000; ++k)
+        changing.entries.Add(note);
+    history.Reset(changing);
+    for (int i = 1; i <= 120; ++i) {
+        for (CRsEntry& entry : changing.entries)
+            entry.note = std::to_string(i); // every row changes: 20,000 rows a step
+        history.Push("all rows", 0, changing);
+    }
+    EXPECT_EQ(history.StateCount(), DocumentHistory::kMinSteps + 1);
 
     // A step after undoing drops the redo branch and, with it, the saved state.
     history.Reset(content);

@@ -56,21 +56,54 @@ TEST(RouteSheetFile, WorkedExampleReadsAndWritesBackByteForByte) {
     EXPECT_NE(bytes.find(line5), std::string::npos);
 }
 
-TEST(RouteSheetFile, CrLfAndLoneCrLineEnds) {
+// LF, CR LF and a lone CR each end a line, in any mix: every shape reads as
+// the LF file does. A lone CR once took the next byte into its line.
+TEST(RouteSheetFile, EveryLineEndShapeReadsAsLf) {
     const std::string lf = test::ReadFile(test::Sample("spring_trail_run.rs"));
-    std::string crlf;
-    for (char c : lf)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EXPECT_EQ(ReadText(crlf).doc, ReadText(lf).doc);
+    const Read expected = ReadText(lf);
+    ASSERT_FALSE(expected.result.badLine);
+    const auto withEnds = [&lf](auto end) {
+        std::string text;
+        int line = 0;
+        for (const char c : lf)
+            text += c == '\n' ? std::string(end(line++)) : std::string(1, c);
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } shapes[] = {
+        {"CR LF", withEnds([](int) { return "\r\n"; })},
+        {"lone CR (old Mac editors)", withEnds([](int) { return "\r"; })},
+        {"mixed LF, CR LF and CR", withEnds([](int n) {
+             const char* ends[] = {"\n", "\r\n", "\r"};
+             return ends[n % 3];
+         })},
+        {"no end on the last line", lf.substr(0, lf.size() - 1)},
+        {"CR LF, none on the last line",
+         withEnds([](int) {
+             return "\r\n";
+         }).substr(0, lf.size() - 1 + std::count(lf.begin(), lf.end(), '\n') - 1)},
+    };
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        const Read r = ReadText(shape.text);
+        EXPECT_FALSE(r.result.badLine);
+        EXPECT_EQ(r.result.diagnostics, expected.result.diagnostics);
+        EXPECT_EQ(r.doc, expected.doc);
+    }
 
-    // A CR followed by another byte ends the line with that byte.
-    Read r = ReadText("title A\rBC\n");
-    EXPECT_EQ(r.doc.m_title1, "AB");
-    ASSERT_TRUE(r.result.badLine);
-    EXPECT_EQ(r.result.diagnostics[0], "Route sheet file error\nline 2 'C'");
-    Read last = ReadText("speed 0 18\r\nend 6\r");
-    EXPECT_FALSE(last.result.badLine);
-    EXPECT_EQ(last.doc.m_entries.GetSize(), 2u);
+    // A lone CR inside a line splits it there: nothing is taken from the next.
+    const Read note = ReadText("speed 0 18\nnote 1 abc\rdef\nend 10\n");
+    ASSERT_TRUE(note.result.badLine);
+    EXPECT_EQ(note.result.diagnostics[0], "Route sheet file error\nline 3 'def'");
+    EXPECT_EQ(note.doc.m_entries[1].note, "abc");
+    const Read title = ReadText("title A\rspeed 0 18\rend 6\r");
+    EXPECT_FALSE(title.result.badLine);
+    EXPECT_EQ(title.doc.m_title1, "A");
+    EXPECT_EQ(title.doc.m_entries.GetSize(), 2u);
+    // Blank lines of every shape are skipped.
+    EXPECT_EQ(ReadText("speed 0 18\r\r\n\n\rend 6").doc.m_entries.GetSize(), 2u);
 }
 
 TEST(RouteSheetFile, HeaderOnlyGivesTheDefaultRoute) {
