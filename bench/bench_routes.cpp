@@ -1,13 +1,13 @@
 #include "bench_routes.h"
 
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 
 namespace vr::bench {
 
 namespace {
 
-CRsEntry Make(std::int32_t action, std::int32_t loop, std::int32_t mile) {
-    CRsEntry e;
+RouteEntry Make(std::int32_t action, std::int32_t loop, std::int32_t mile) {
+    RouteEntry e;
     e.action = action;
     e.loop = loop;
     e.mile = mile;
@@ -16,14 +16,14 @@ CRsEntry Make(std::int32_t action, std::int32_t loop, std::int32_t mile) {
 
 } // namespace
 
-CRsDoc RealisticRoute() {
-    CRsDoc doc;
-    doc.m_title1 = "Benchmark Enduro";
+Route RealisticRoute() {
+    Route doc;
+    doc.title1 = "Benchmark Enduro";
     const std::int32_t speeds[] = {18, 24, 30, 20, 24};
     for (std::int32_t loop = 1; loop <= 3; ++loop) {
         for (int i = 0; i < 40; ++i) {
             const std::int32_t mile = i * 83; // 40 entries over 33.3 miles
-            CRsEntry e;
+            RouteEntry e;
             switch (i % 8) {
             case 0:
                 e = Make(kSpeed, loop, mile);
@@ -55,53 +55,53 @@ CRsDoc RealisticRoute() {
                 e = Make(kStart, loop, mile);
                 break;
             }
-            doc.m_entries.Add(e);
+            doc.entries.Add(e);
         }
         if (loop < 3)
-            doc.m_entries.Add(Make(kReset0, loop, 3333));
+            doc.entries.Add(Make(kReset0, loop, 3333));
     }
-    CleanUpEntries(doc.m_entries);
+    CleanUpEntries(doc.entries);
     return doc;
 }
 
-CRsDoc LargestRoute() {
-    CRsDoc doc;
-    doc.m_title1 = "Largest route";
+Route LargestRoute() {
+    Route doc;
+    doc.title1 = "Largest route";
     const std::int32_t kinds[] = {kGasStop, kKnown, kStart, kFreeZone, kReset};
     for (std::int32_t loop = 1; loop <= 9; ++loop) {
-        CRsEntry speed = Make(kSpeed, loop, 0);
+        RouteEntry speed = Make(kSpeed, loop, 0);
         speed.speed = 6;
-        doc.m_entries.Add(speed);
+        doc.entries.Add(speed);
         for (int i = 1; i <= 34; ++i) {
             const std::int32_t mile = i * 2900;
-            CRsEntry e = Make(kinds[i % 5], loop, mile);
+            RouteEntry e = Make(kinds[i % 5], loop, mile);
             e.zoneEnd = mile + 300;
             e.resetTo = mile + 50;
-            doc.m_entries.Add(e);
+            doc.entries.Add(e);
         }
         if (loop < 9)
-            doc.m_entries.Add(Make(kReset0, loop, 99999));
+            doc.entries.Add(Make(kReset0, loop, 99999));
         else
-            doc.m_entries.Add(Make(kEnd, loop, 99999));
+            doc.entries.Add(Make(kEnd, loop, 99999));
     }
-    CleanUpEntries(doc.m_entries);
+    CleanUpEntries(doc.entries);
     return doc;
 }
 
-CRsDoc HugeRoute() {
-    const CRsDoc one = RealisticRoute();
-    CRsDoc doc;
-    doc.m_title1 = "Huge route";
+Route HugeRoute() {
+    const Route one = RealisticRoute();
+    Route doc;
+    doc.title1 = "Huge route";
     constexpr std::int32_t kLoops = 8500;
     for (std::int32_t loop = 1; loop <= kLoops; ++loop)
-        for (std::size_t i = 0; i < one.m_entries.GetSize(); ++i) {
-            CRsEntry e = one.m_entries[i];
+        for (std::size_t i = 0; i < one.entries.size(); ++i) {
+            RouteEntry e = one.entries[i];
             if (e.loop != 1)
                 continue;
             e.loop = loop;
-            doc.m_entries.Add(e);
+            doc.entries.Add(e);
         }
-    CleanUpEntries(doc.m_entries);
+    CleanUpEntries(doc.entries);
     return doc;
 }
 

@@ -7,7 +7,7 @@
 #include "editing/route_document.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 #include "route_sheet/route_sheet_export.h"
 #include "route_sheet/route_sheet_table.h"
 #include "timing/key_times.h"
@@ -25,9 +25,9 @@
 namespace vr::bench {
 namespace {
 
-const CRsDoc& Route(std::int64_t which) {
-    static const CRsDoc realistic = RealisticRoute();
-    static const CRsDoc largest = LargestRoute();
+const Route& BenchRoute(std::int64_t which) {
+    static const Route realistic = RealisticRoute();
+    static const Route largest = LargestRoute();
     return which == 0 ? realistic : largest;
 }
 
@@ -36,13 +36,13 @@ void SetLabel(benchmark::State& state) {
 }
 
 void CalcKeyTimesCycle(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
+    Route doc = BenchRoute(state.range(0));
     std::size_t records = 0;
     for (auto _ : state) {
-        CleanUpEntries(doc.m_entries);
-        CalcKeyTimes(doc, CRsSettings{}, [](const std::string&) {});
-        records = doc.m_timeline.GetSize();
-        benchmark::DoNotOptimize(doc.m_timeline);
+        CleanUpEntries(doc.entries);
+        CalcKeyTimes(doc, ProgramSettings{}, [](const std::string&) {});
+        records = doc.timeline.size();
+        benchmark::DoNotOptimize(doc.timeline);
     }
     state.counters["records"] = static_cast<double>(records);
     SetLabel(state);
@@ -52,8 +52,8 @@ BENCHMARK(CalcKeyTimesCycle)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // The fair floor of any calculation: copying as many records of the same
 // type into storage reserved beforehand, and letting them go.
 void CopyIntoReservedStorage(std::size_t count) {
-    static const CRsEntry record = Route(0).m_entries[0];
-    CRsEntryArray list;
+    static const RouteEntry record = BenchRoute(0).entries[0];
+    EntryList list;
     list.Reserve(count);
     for (std::size_t i = 0; i < count; ++i)
         list.Add(record);
@@ -61,14 +61,14 @@ void CopyIntoReservedStorage(std::size_t count) {
 }
 
 // The route with its key times and timeline computed.
-CRsDoc Calculated(std::int64_t which) {
-    CRsDoc doc = Route(which);
-    CalcKeyTimes(doc, CRsSettings{}, {});
+Route Calculated(std::int64_t which) {
+    Route doc = BenchRoute(which);
+    CalcKeyTimes(doc, ProgramSettings{}, {});
     return doc;
 }
 
 std::size_t TimelineRecords(std::int64_t which) {
-    return Calculated(which).m_timeline.GetSize();
+    return Calculated(which).timeline.size();
 }
 
 void CopyRecordsBaseline(benchmark::State& state) {
@@ -124,23 +124,23 @@ void AgainstBaseline(benchmark::State& state, std::size_t records, const char* t
 // The first calculation after a file is opened: read the file into a fresh
 // document, then compute (target: 4 times the fair baseline).
 void ColdFirstCalculation(benchmark::State& state) {
-    const std::string file = WriteRouteSheet(Route(state.range(0)));
+    const std::string file = WriteRouteSheet(BenchRoute(state.range(0)));
     AgainstBaseline(state, TimelineRecords(state.range(0)), OnLargest(state, "target_x"), 4,
                     [&file] {
-                        CRsDoc doc;
+                        Route doc;
                         ReadRouteSheet(file, doc);
-                        CalcKeyTimes(doc, CRsSettings{}, {});
-                        benchmark::DoNotOptimize(doc.m_timeline);
+                        CalcKeyTimes(doc, ProgramSettings{}, {});
+                        benchmark::DoNotOptimize(doc.timeline);
                     });
 }
 BENCHMARK(ColdFirstCalculation)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // An edit recalculated with the previous result in memory (target: 3 times).
 void WarmCalculation(benchmark::State& state) {
-    CRsDoc doc = Calculated(state.range(0));
-    AgainstBaseline(state, doc.m_timeline.GetSize(), OnLargest(state, "target_x"), 3, [&doc] {
-        CalcKeyTimes(doc, CRsSettings{}, {});
-        benchmark::DoNotOptimize(doc.m_timeline);
+    Route doc = Calculated(state.range(0));
+    AgainstBaseline(state, doc.timeline.size(), OnLargest(state, "target_x"), 3, [&doc] {
+        CalcKeyTimes(doc, ProgramSettings{}, {});
+        benchmark::DoNotOptimize(doc.timeline);
     });
 }
 BENCHMARK(WarmCalculation)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -148,13 +148,13 @@ BENCHMARK(WarmCalculation)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMi
 // The whole change cycle of an edit: tidy-up, calculation, both tables
 // (target for the realistic route: 100 microseconds).
 void WholeChangeCycle(benchmark::State& state) {
-    CRsDoc doc = Route(state.range(0));
+    Route doc = BenchRoute(state.range(0));
     AgainstBaseline(state, TimelineRecords(state.range(0)), OnRealistic(state, "target_us"), 100,
                     [&doc] {
-                        CleanUpEntries(doc.m_entries);
-                        CalcKeyTimes(doc, CRsSettings{}, {});
+                        CleanUpEntries(doc.entries);
+                        CalcKeyTimes(doc, ProgramSettings{}, {});
                         Table sheet = BuildRouteSheetTable(doc);
-                        Table chart = BuildRollChartTable(doc, CRsSettings{});
+                        Table chart = BuildRollChartTable(doc, ProgramSettings{});
                         benchmark::DoNotOptimize(sheet);
                         benchmark::DoNotOptimize(chart);
                     });
@@ -167,7 +167,7 @@ BENCHMARK(WholeChangeCycle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kM
 // the realistic route: 100 microseconds, like the bare cycle above).
 void StoredRowCycle(benchmark::State& state) {
     RouteDocument document;
-    document.Load(Route(state.range(0)));
+    document.Load(BenchRoute(state.range(0)));
     EntryGrid grid(document);
     bool faster = false;
     AgainstBaseline(state, TimelineRecords(state.range(0)), OnRealistic(state, "target_us"), 100,
@@ -186,7 +186,7 @@ BENCHMARK(StoredRowCycle)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMic
 // Undo and Redo in turn, with both tables: as fast as a stored row.
 void UndoRedoCycle(benchmark::State& state) {
     RouteDocument document;
-    document.Load(Route(state.range(0)));
+    document.Load(BenchRoute(state.range(0)));
     EntryGrid grid(document);
     grid.StoreCell(0, kGridValue, "21");
     grid.StoreRow();
@@ -219,31 +219,31 @@ private:
 
 // The timeline as text, as the command line writes it.
 void TimelineText(benchmark::State& state) {
-    CRsDoc doc = Calculated(state.range(0));
+    Route doc = Calculated(state.range(0));
     DiscardStream out;
-    AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
-                    [&] { WriteTimelineText(out, doc.m_timeline); });
+    AgainstBaseline(state, doc.timeline.size(), nullptr, 0,
+                    [&] { WriteTimelineText(out, doc.timeline); });
 }
 BENCHMARK(TimelineText)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The exclusion step alone, walking from the first record for every
 // excluding entry (arg 0) or from the first record above the range (arg 1).
 void ExclusionStep(benchmark::State& state) {
-    CRsDoc doc = Route(1);
+    Route doc = BenchRoute(1);
     BuildTimeline(doc, {});
-    const CRsEntryArray timeline = doc.m_timeline;
+    const EntryList timeline = doc.timeline;
     for (auto _ : state) {
         state.PauseTiming();
-        doc.m_timeline = timeline;
+        doc.timeline = timeline;
         state.ResumeTiming();
         if (state.range(0) == 0) {
-            for (const CRsEntry& entry : doc.m_entries)
-                if (const auto range = ExclusionRange(entry, CRsSettings{}))
-                    ExcludePossibles(doc.m_timeline, range->first, range->second, entry.loop);
+            for (const RouteEntry& entry : doc.entries)
+                if (const auto range = ExclusionRange(entry, ProgramSettings{}))
+                    ExcludePossibles(doc.timeline, range->first, range->second, entry.loop);
         } else {
-            ApplyExclusions(doc, CRsSettings{});
+            ApplyExclusions(doc, ProgramSettings{});
         }
-        benchmark::DoNotOptimize(doc.m_timeline);
+        benchmark::DoNotOptimize(doc.timeline);
     }
     state.SetLabel(state.range(0) == 0 ? "largest, walk from the start" : "largest, fast walk");
 }
@@ -257,15 +257,15 @@ void ManyFreeZones(benchmark::State& state) {
         route += "free_zone " + std::to_string(mile / 100) + "." + std::to_string(mile % 100 / 10) +
                  std::to_string(mile % 10) + " 999.99\n";
     route += "end 999.99\n";
-    CRsDoc doc;
+    Route doc;
     ReadRouteSheet(route, doc);
     std::size_t records = 0;
     for (auto _ : state) {
-        CalcKeyTimes(doc, CRsSettings{}, {});
-        records = doc.m_timeline.GetSize();
-        benchmark::DoNotOptimize(doc.m_timeline);
+        CalcKeyTimes(doc, ProgramSettings{}, {});
+        records = doc.timeline.size();
+        benchmark::DoNotOptimize(doc.timeline);
     }
-    state.counters["entries"] = static_cast<double>(doc.m_entries.GetSize());
+    state.counters["entries"] = static_cast<double>(doc.entries.size());
     state.counters["records"] = static_cast<double>(records);
 }
 BENCHMARK(ManyFreeZones)->Unit(benchmark::kMillisecond);
@@ -273,14 +273,14 @@ BENCHMARK(ManyFreeZones)->Unit(benchmark::kMillisecond);
 // Both tables of a calculated route, with the memory they take at their
 // peak (targets for the largest route: 12 ms, 120 bytes a chart row).
 void BuildBothTables(benchmark::State& state) {
-    CRsDoc doc = Calculated(state.range(0));
+    Route doc = Calculated(state.range(0));
     std::size_t peak = 0;
     int rows = 0;
-    AgainstBaseline(state, doc.m_timeline.GetSize(), OnLargest(state, "target_ms"), 12, [&] {
+    AgainstBaseline(state, doc.timeline.size(), OnLargest(state, "target_ms"), 12, [&] {
         const std::size_t before = HeldBytes();
         ResetPeak();
         Table sheet = BuildRouteSheetTable(doc);
-        Table chart = BuildRollChartTable(doc, CRsSettings{});
+        Table chart = BuildRollChartTable(doc, ProgramSettings{});
         peak = PeakBytes() - before;
         rows = chart.RowCount();
         benchmark::DoNotOptimize(sheet);
@@ -296,20 +296,20 @@ BENCHMARK(BuildBothTables)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMi
 
 // The route sheet's text export from its table, as the window exports it.
 void RouteSheetExport(benchmark::State& state) {
-    CRsDoc doc = Calculated(state.range(0));
+    Route doc = Calculated(state.range(0));
     const Table sheet = BuildRouteSheetTable(doc);
     DiscardStream out;
-    AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
+    AgainstBaseline(state, doc.timeline.size(), nullptr, 0,
                     [&] { WriteRouteSheetText(out, sheet, doc, "\n"); });
 }
 BENCHMARK(RouteSheetExport)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The roll chart's text export from its table, as the window exports it.
 void RollChartExport(benchmark::State& state) {
-    CRsDoc doc = Calculated(state.range(0));
-    const Table chart = BuildRollChartTable(doc, CRsSettings{});
+    Route doc = Calculated(state.range(0));
+    const Table chart = BuildRollChartTable(doc, ProgramSettings{});
     DiscardStream out;
-    AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
+    AgainstBaseline(state, doc.timeline.size(), nullptr, 0,
                     [&] { WriteRollChartText(out, chart, doc, "\n"); });
 }
 BENCHMARK(RollChartExport)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -317,10 +317,10 @@ BENCHMARK(RollChartExport)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMi
 // The roll chart text as the command line writes it: straight from the
 // timeline, without the table.
 void RollChartTextStreamed(benchmark::State& state) {
-    CRsDoc doc = Calculated(state.range(0));
+    Route doc = Calculated(state.range(0));
     DiscardStream out;
-    AgainstBaseline(state, doc.m_timeline.GetSize(), nullptr, 0,
-                    [&] { WriteRollChartText(out, doc, CRsSettings{}, "\n"); });
+    AgainstBaseline(state, doc.timeline.size(), nullptr, 0,
+                    [&] { WriteRollChartText(out, doc, ProgramSettings{}, "\n"); });
 }
 BENCHMARK(RollChartTextStreamed)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -4,7 +4,7 @@
 // They are run turn about, so that all meet the same load.
 #include "bench_routes.h"
 
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 
 #include <benchmark/benchmark.h>
 

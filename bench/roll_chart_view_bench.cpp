@@ -25,10 +25,10 @@ namespace {
 constexpr int kDpi = 96;
 const QSize kWindow(240, 1100); // the roll chart window on the design screen
 
-CRsDoc& Largest() {
-    static CRsDoc doc = [] {
-        CRsDoc route = LargestRoute();
-        CalcKeyTimes(route, CRsSettings{}, {});
+Route& Largest() {
+    static Route doc = [] {
+        Route route = LargestRoute();
+        CalcKeyTimes(route, ProgramSettings{}, {});
         return route;
     }();
     return doc;
@@ -40,7 +40,7 @@ int PaintScreen(QImage& image, const RollChartIndex& index, const TableLayout& l
     QPainter painter(&image);
     const int first = layout.RowAt(top);
     const int last = layout.RowAt(top + kWindow.height() - 1);
-    const Table rows = index.Band(Largest(), CRsSettings{}, first, last);
+    const Table rows = index.Band(Largest(), ProgramSettings{}, first, last);
     TablePaintOptions options;
     options.dottedColumnLines = true;
     PaintTableRows(painter, rows, layout, first, last,
@@ -49,10 +49,10 @@ int PaintScreen(QImage& image, const RollChartIndex& index, const TableLayout& l
 }
 
 void RollChartTableBuild(benchmark::State& state) {
-    const CRsDoc& doc = Largest();
+    const Route& doc = Largest();
     int rows = 0;
     for (auto _ : state) {
-        Table table = BuildRollChartTable(doc, CRsSettings{});
+        Table table = BuildRollChartTable(doc, ProgramSettings{});
         rows = table.RowCount();
         benchmark::DoNotOptimize(table);
     }
@@ -61,14 +61,14 @@ void RollChartTableBuild(benchmark::State& state) {
 BENCHMARK(RollChartTableBuild)->Unit(benchmark::kMillisecond);
 
 void RollChartRebuildToFirstScreen(benchmark::State& state) {
-    const CRsDoc& doc = Largest();
+    const Route& doc = Largest();
     QImage image(kWindow, QImage::Format_RGB32);
     const QString family = QApplication::font().family();
     int painted = 0;
     for (auto _ : state) {
-        const RollChartIndex index(doc, CRsSettings{});
+        const RollChartIndex index(doc, ProgramSettings{});
         const TableLayout layout =
-            LayOutChart(index, index.ShapeTable(doc, CRsSettings{}), kDpi, family);
+            LayOutChart(index, index.ShapeTable(doc, ProgramSettings{}), kDpi, family);
         image.fill(Qt::white);
         painted = PaintScreen(image, index, layout, 0);
         benchmark::DoNotOptimize(image);
@@ -78,9 +78,9 @@ void RollChartRebuildToFirstScreen(benchmark::State& state) {
 BENCHMARK(RollChartRebuildToFirstScreen)->Unit(benchmark::kMillisecond);
 
 void RollChartScrollOnePage(benchmark::State& state) {
-    const CRsDoc& doc = Largest();
-    const RollChartIndex index(doc, CRsSettings{});
-    const TableLayout layout = LayOutChart(index, index.ShapeTable(doc, CRsSettings{}), kDpi,
+    const Route& doc = Largest();
+    const RollChartIndex index(doc, ProgramSettings{});
+    const TableLayout layout = LayOutChart(index, index.ShapeTable(doc, ProgramSettings{}), kDpi,
                                            QApplication::font().family());
     QImage image(kWindow, QImage::Format_RGB32);
     std::int64_t top = 0;

@@ -3,7 +3,7 @@
 // started as processes turn about (startup_probe, Qt's offscreen platform).
 #include "bench_routes.h"
 
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,14 +4,14 @@
 // window has painted its contents. Qt's offscreen platform.
 #include "paint_watch.h"
 
-#include "gui/app/rs_app.h"
+#include "gui/app/application.h"
+#include "gui/entry/data_entry_form.h"
 #include "gui/entry/entry_grid_view.h"
-#include "gui/entry/rs_form.h"
-#include "gui/frames/tl_frame.h"
-#include "gui/main_frame/main_frame.h"
+#include "gui/main_window/main_window.h"
 #include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
 #include "gui/table_view/table_scroll_view.h"
+#include "gui/windows/top_level_window.h"
 #include "route/route_file.h"
 
 #include <QApplication>
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
         vr::QtSettingsStore store(dir.filePath(QStringLiteral("settings.ini")));
         store.Write("RsView", vr::SettingValue{1});
         store.Write("RcView", vr::SettingValue{1});
-        vr::CRsApp app(store);
+        vr::Application app(store);
         if (!app.Start(QString::fromLocal8Bit(argv[2])))
             return 1;
         watch.Watch(app.MainFrame()->Form()->Grid()->viewport());
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     }
     // The floor: one main window with a table of as many rows.
     const vr::RouteFileRead read = vr::ReadRouteFile(argv[2]);
-    const int rows = read.doc ? static_cast<int>(read.doc->m_entries.GetSize()) : 0;
+    const int rows = read.doc ? static_cast<int>(read.doc->entries.size()) : 0;
     QStandardItemModel model(rows, 4);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < 4; ++c)

@@ -6,17 +6,17 @@
 #include "bench_routes.h"
 #include "paint_watch.h"
 
-#include "gui/app/rs_app.h"
+#include "gui/app/application.h"
+#include "gui/entry/data_entry_form.h"
 #include "gui/entry/entry_grid_model.h"
 #include "gui/entry/entry_grid_view.h"
-#include "gui/entry/rs_form.h"
-#include "gui/frames/tl_frame.h"
-#include "gui/main_frame/main_frame.h"
+#include "gui/main_window/main_window.h"
 #include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
 #include "gui/table_view/banded_scroll_bar.h"
 #include "gui/table_view/table_scroll_view.h"
-#include "route/rs_file.h"
+#include "gui/windows/top_level_window.h"
+#include "route/route_sheet_text.h"
 
 #include <QApplication>
 #include <QFile>
@@ -44,7 +44,7 @@ double Seconds(Clock::time_point since) {
 // The program with all three windows open on a route.
 class Program {
 public:
-    explicit Program(const CRsDoc& route) {
+    explicit Program(const Route& route) {
         const QString path = m_dir.filePath(QStringLiteral("route.rs"));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
@@ -53,12 +53,12 @@ public:
         m_store = std::make_unique<QtSettingsStore>(m_dir.filePath(QStringLiteral("s.ini")));
         m_store->Write("RsView", SettingValue{1});
         m_store->Write("RcView", SettingValue{1});
-        m_app = std::make_unique<CRsApp>(*m_store);
+        m_app = std::make_unique<Application>(*m_store);
         if (!m_app->Start(path) || !FrameList::Instance().Find(kRollChartFrame))
             qFatal("the program did not open the route with its windows");
-        for (CTlFrame* frame : {FrameList::Instance().Find(kDataEntryFrame),
-                                FrameList::Instance().Find(kRouteSheetFrame),
-                                FrameList::Instance().Find(kRollChartFrame)})
+        for (TopLevelWindow* frame : {FrameList::Instance().Find(kDataEntryFrame),
+                                      FrameList::Instance().Find(kRouteSheetFrame),
+                                      FrameList::Instance().Find(kRollChartFrame)})
             (void)QTest::qWaitForWindowExposed(frame);
         m_watch.Watch(Grid()->viewport());
         for (int id : {kRouteSheetFrame, kRollChartFrame})
@@ -84,7 +84,7 @@ public:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<QtSettingsStore> m_store;
-    std::unique_ptr<CRsApp> m_app;
+    std::unique_ptr<Application> m_app;
     PaintWatch m_watch;
 };
 
@@ -142,7 +142,7 @@ BENCHMARK(StoredRowToAllWindowsPainted)
 void StoredRowOnAHugeRoute(benchmark::State& state) {
     Prompts::SetTesting(true);
     Prompts::SetNextAnswer(QMessageBox::Yes);
-    const CRsDoc route = HugeRoute();
+    const Route route = HugeRoute();
     const auto opening = Clock::now();
     Program program(route);
     state.counters["open_s"] = Seconds(opening);
@@ -168,7 +168,7 @@ void StoredRowOnAHugeRoute(benchmark::State& state) {
         undo += Seconds(undoing);
     }
     state.counters["undo_s"] = undo / static_cast<double>(state.iterations());
-    state.counters["entries"] = static_cast<double>(route.m_entries.GetSize());
+    state.counters["entries"] = static_cast<double>(route.entries.size());
     state.SetLabel("nothing may hold the window a second");
     Prompts::SetTesting(false);
 }

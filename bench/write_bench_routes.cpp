@@ -1,7 +1,7 @@
 // Writes the benchmark routes as route sheet files into the folder given, so
 // that scripts can run the command line on them: realistic.rs, largest.rs.
 #include "bench_routes.h"
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const std::pair<const char*, vr::CRsDoc> routes[] = {
+    const std::pair<const char*, vr::Route> routes[] = {
         {"realistic.rs", vr::bench::RealisticRoute()},
         {"largest.rs", vr::bench::LargestRoute()},
     };

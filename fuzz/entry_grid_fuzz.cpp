@@ -2,7 +2,7 @@
 // anything anywhere would: the route must stay a sorted list that the file
 // writes and reads back, and nothing may read outside it.
 #include "editing/entry_grid.h"
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,10 +36,10 @@ const char* const kTexts[] = {"0",        "1",         "9",       "10",         
                               "Start",    "Note",      "Free to", "End",        "",         "abc",
                               "1e30",     "nan",       " 3 "};
 
-void CheckSorted(const vr::CRsEntryArray& entries) {
-    for (std::size_t i = 1; i < entries.GetSize(); ++i) {
-        const vr::CRsEntry& a = entries[i - 1];
-        const vr::CRsEntry& b = entries[i];
+void CheckSorted(const vr::EntryList& entries) {
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const vr::RouteEntry& a = entries[i - 1];
+        const vr::RouteEntry& b = entries[i];
         if (a.loop > b.loop || (a.loop == b.loop && a.mile > b.mile))
             throw std::logic_error("entries out of order");
     }
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input input(data, size);
     vr::RouteDocument document;
     if (input.Byte() % 4 == 0) {
-        vr::CRsDoc empty; // the route of a file of zero bytes
+        vr::Route empty; // the route of a file of zero bytes
         empty.DeleteContents();
         document.Load(std::move(empty));
     }
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int steps = 0;
     while (input.More() && ++steps < 200) {
         const int rows = grid.RowCount();
-        if (rows != static_cast<int>(document.Doc().m_entries.GetSize()) + 1)
+        if (rows != static_cast<int>(document.Doc().entries.size()) + 1)
             throw std::logic_error("row count is not entries plus the append row");
         const int row = static_cast<int>(input.Byte()) % (rows + 2) - 1; // one outside each end
         const int column = input.Byte() % 6;
@@ -73,14 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         case 2:
             if (grid.StoreRow())
-                CheckSorted(document.Doc().m_entries);
+                CheckSorted(document.Doc().entries);
             break;
         case 3:
             grid.CancelRow();
             break;
         case 4:
             grid.DeleteRows({{row, row + input.Byte() % 4}}, row);
-            CheckSorted(document.Doc().m_entries);
+            CheckSorted(document.Doc().entries);
             break;
         case 5:
             grid.MoveRow(row, input.Byte() % 2 == 0 ? -1 : 1);
@@ -100,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     grid.StoreRow();
     // Whatever was typed, the file holds it and reads back without a bad line.
     const std::string written = vr::WriteRouteSheet(document.Doc());
-    vr::CRsDoc again;
-    const vr::RsReadResult read = vr::ReadRouteSheet(written, again);
+    vr::Route again;
+    const vr::RouteReadResult read = vr::ReadRouteSheet(written, again);
     if (read.badLine)
         throw std::logic_error("typed route does not read back: " + read.diagnostics.front());
     return 0;

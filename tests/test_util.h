@@ -1,8 +1,8 @@
 #pragma once
 
 #include "io/path_text.h"
-#include "route/rs_doc.h"
-#include "route/rs_file.h"
+#include "route/route.h"
+#include "route/route_sheet_text.h"
 
 #include <gtest/gtest.h>
 
@@ -76,11 +76,11 @@ private:
 };
 
 // A document read from route sheet text, which must have no bad line.
-inline CRsDoc DocFromText(const std::string& text) {
-    CRsDoc doc;
+inline Route DocFromText(const std::string& text) {
+    Route doc;
     doc.ResetContents();
     doc.DeleteContents();
-    const RsReadResult result = ReadRouteSheet(text, doc);
+    const RouteReadResult result = ReadRouteSheet(text, doc);
     if (result.badLine)
         throw std::runtime_error("bad line in test route: " + result.diagnostics.front());
     return doc;

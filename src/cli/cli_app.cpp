@@ -9,8 +9,8 @@
 #include "roll_chart/roll_chart_table.h"
 #include "route/action_vocabulary.h"
 #include "route/mile_text.h"
+#include "route/route.h"
 #include "route/route_file.h"
-#include "route/rs_doc.h"
 #include "route/text_format.h"
 #include "route_sheet/route_sheet_export.h"
 #include "route_sheet/route_sheet_table.h"
@@ -44,8 +44,8 @@ void Check(const Recalculation& recalc, std::ostream& out) {
         << "Total Resets: " << totals.totalResets << '\n';
 }
 
-void Timeline(const CRsDoc& doc, std::ostream& out) {
-    WriteTimelineText(out, doc.m_timeline);
+void Timeline(const Route& doc, std::ostream& out) {
+    WriteTimelineText(out, doc.timeline);
 }
 
 class Cli {
@@ -74,7 +74,7 @@ public:
             return 2;
         }
         Diagnose(loaded.diagnostics);
-        CRsDoc& doc = *loaded.doc;
+        Route& doc = *loaded.doc;
         int status = loaded.badLine ? 1 : 0;
 
         // Only a route sheet read whole may be written back over itself.
@@ -101,7 +101,7 @@ public:
         bufferedText.exceptions(std::ios::badbit);
         errno = 0;
         if (m_options.command == "format") {
-            CRsDoc::StoreResult stored = doc.Store(text);
+            Route::StoreResult stored = doc.Store(text);
             Diagnose(stored.diagnostics);
         } else {
             const Recalculation recalc = Recalculate(doc, m_options.settings);
@@ -133,7 +133,7 @@ private:
             m_err << OneLine(message) << '\n';
     }
 
-    void Produce(CRsDoc& doc, const Recalculation& recalc, std::ostream& text) {
+    void Produce(Route& doc, const Recalculation& recalc, std::ostream& text) {
         const std::string_view command = m_options.command;
         if (command == "check") {
             Check(recalc, text);

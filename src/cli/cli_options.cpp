@@ -106,7 +106,7 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
         return parse;
     }
     if (options.settings.rsfz == 0) {
-        const CRsSettings defaults;
+        const ProgramSettings defaults;
         if (options.settings.rsfzx1 != defaults.rsfzx1 ||
             options.settings.rsfzx2 != defaults.rsfzx2)
             parse.warnings.push_back("--rsfzx1 and --rsfzx2 have no effect without --rsfz");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/rs_settings.h"
+#include "settings/program_settings.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@ struct CliOptions {
     std::string command;
     std::string route;
     std::optional<std::string> output;
-    CRsSettings settings; // defaults unless options say otherwise
+    ProgramSettings settings; // defaults unless options say otherwise
 };
 
 // Parses the command line; an error text on a usage error.

@@ -1,6 +1,6 @@
-#include "gui/app/rs_app.h"
+#include "gui/app/application.h"
 #include "gui/app/single_instance.h"
-#include "gui/main_frame/about_dialog.h"
+#include "gui/main_window/about_dialog.h"
 #include "gui/printing/batch_pdf.h"
 #include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
@@ -129,7 +129,7 @@ int Run(int argc, char* argv[]) {
         return 0; // the program that runs already opens it
 
     vr::QtSettingsStore store;
-    vr::CRsApp app(store);
+    vr::Application app(store);
     if (!app.Start(path)) {
         std::fprintf(stderr, "vavorazer: cannot open '%s'\n", vr::PathBytes(args.front()).c_str());
         return 1;

@@ -4,12 +4,12 @@
 
 #include "editing/entry_grid.h"
 #include "gui/app/single_instance.h"
+#include "gui/entry/data_entry_form.h"
 #include "gui/entry/entry_grid_model.h"
 #include "gui/entry/entry_grid_view.h"
-#include "gui/entry/rs_form.h"
-#include "gui/main_frame/main_frame.h"
-#include "gui/roll_chart/rc_view.h"
-#include "gui/route_sheet/rs_view.h"
+#include "gui/main_window/main_window.h"
+#include "gui/roll_chart/roll_chart_view.h"
+#include "gui/route_sheet/route_sheet_view.h"
 #include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
 #include "settings/recent_files.h"
@@ -160,14 +160,14 @@ void DocumentFlowTest::aHandOverOverUnsavedEditsAsksAndLosesNothing() {
     QTRY_COMPARE(asked, QStringList{QStringLiteral("Save changes to practice_loop.rs?")});
     QVERIFY(cancel.Join());
     GuiFixture::Settle();
-    QCOMPARE(document.Doc().m_entries[0].speed, 25);
-    QCOMPARE(document.Doc().m_title1, std::string("Practice Loop"));
+    QCOMPARE(document.Doc().entries[0].speed, 25);
+    QCOMPARE(document.Doc().title1, std::string("Practice Loop"));
     QVERIFY(document.Session().IsModified());
 
     asked.clear();
     ClickInMessageBoxes({QMessageBox::No}, &asked);
     SecondStart no(name, Sample("spring_trail_run.rs"));
-    QTRY_COMPARE(document.Doc().m_title1, std::string("Spring Trail Run"));
+    QTRY_COMPARE(document.Doc().title1, std::string("Spring Trail Run"));
     QVERIFY(no.Join());
     QVERIFY(!document.Session().IsModified());
     QCOMPARE(GuiFixture::ReadAll(mine), GuiFixture::ReadAll(Sample("practice_loop.rs")));
@@ -186,7 +186,7 @@ void DocumentFlowTest::aHandOverOverUnsavedEditsAsksAndLosesNothing() {
     QVERIFY(broken.Join());
     Prompts::SetTesting(true);
     GuiFixture::Settle();
-    QCOMPARE(document.Doc().m_entries.GetSize(), 2u);
+    QCOMPARE(document.Doc().entries.size(), 2u);
     QVERIFY(gui.Main()->isVisible());
 }
 
@@ -236,7 +236,7 @@ void DocumentFlowTest::undoAndRedoFromTheKeysAndTheMenu() {
     gui.Grid()->setFocus();
     GuiFixture::PressKey(Qt::Key_A, Qt::ControlModifier);
     GuiFixture::PressKey(Qt::Key_Delete);
-    QCOMPARE(document.Doc().m_entries.GetSize(), 1u);
+    QCOMPARE(document.Doc().entries.size(), 1u);
     QCOMPARE(undo->text(), QStringLiteral("&Undo Delete 7 rows"));
     GuiFixture::PressKey(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(document.SaveBytes(), original);
@@ -251,10 +251,10 @@ void DocumentFlowTest::undoAndRedoFromTheKeysAndTheMenu() {
     QCOMPARE(gui.Grid()->currentIndex().row(), 5);
     QVERIFY(!redo->isEnabled());
     GuiFixture::PressKey(Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(document.Doc().m_entries[4].speed, 30);
+    QCOMPARE(document.Doc().entries[4].speed, 30);
     QCOMPARE(gui.Grid()->currentIndex().row(), 4);
     GuiFixture::PressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(document.Doc().m_entries[4].speed, 35);
+    QCOMPARE(document.Doc().entries[4].speed, 35);
     QVERIFY(document.Session().IsModified());
 
     // Typing not yet stored is what Undo takes back first.
@@ -268,7 +268,7 @@ void DocumentFlowTest::undoAndRedoFromTheKeysAndTheMenu() {
     QCOMPARE(
         gui.Grid()->model()->index(4, EntryGridModel::ViewColumn(kGridValue)).data().toString(),
         QStringLiteral("35  mph"));
-    QCOMPARE(document.Doc().m_entries[4].speed, 35);
+    QCOMPARE(document.Doc().entries[4].speed, 35);
 
     // New starts a fresh history.
     Prompts::SetNextAnswer(QMessageBox::No);
@@ -281,8 +281,8 @@ void DocumentFlowTest::undoAndRedoFromTheKeysAndTheMenu() {
 void DocumentFlowTest::oneStoredRowIsOneCalculationAndOneRebuildOfEachTable() {
     GuiFixture gui(true);
     QVERIFY(gui.Start(Copy(gui, "hollow_creek_enduro.rs")));
-    auto* routeSheet = FindView<CRsView>();
-    auto* rollChart = FindView<CRcView>();
+    auto* routeSheet = FindView<RouteSheetView>();
+    auto* rollChart = FindView<RollChartView>();
     QVERIFY(routeSheet && rollChart);
     // Built once each at start.
     QCOMPARE(routeSheet->RebuildCount(), 1);
@@ -352,7 +352,7 @@ void DocumentFlowTest::aRouteReadAheadIsTakenOnlyForItsOwnFileAndSettings() {
     // possible points next to its resets are no longer possible.
     const QString c = Copy(gui, "hollow_creek_enduro.rs");
     commands.Prepare(c);
-    CRsSettings zones = document.Settings();
+    ProgramSettings zones = document.Settings();
     zones.rsfz = 1;
     zones.rsfzx1 = 50;
     zones.rsfzx2 = 50;
@@ -360,7 +360,7 @@ void DocumentFlowTest::aRouteReadAheadIsTakenOnlyForItsOwnFileAndSettings() {
     QVERIFY(commands.Open(c));
     const auto timeline = [](const RouteDocument& route) {
         std::size_t possible = 0;
-        for (const CRsEntry& record : route.Doc().m_timeline)
+        for (const RouteEntry& record : route.Doc().timeline)
             possible += record.action == kPossible;
         return possible;
     };
@@ -445,7 +445,7 @@ void DocumentFlowTest::aLatin1FileNameIsOpenedSavedRememberedAndHandedOver() {
     GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
     QVERIFY2(Prompts::Shown().isEmpty(), qPrintable(Prompts::Shown().join(QLatin1Char('|'))));
     QCOMPARE(document.Session().PathName(), cafe);
-    QCOMPARE(document.Doc().m_title1, std::string("Latin"));
+    QCOMPARE(document.Doc().title1, std::string("Latin"));
     QVERIFY2(gui.Main()->windowTitle().startsWith(QStringLiteral("caf\u00E9.rs")),
              qPrintable(gui.Main()->windowTitle()));
 

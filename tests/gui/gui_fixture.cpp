@@ -1,10 +1,10 @@
 #include "gui_fixture.h"
 
 #include "editing/entry_grid.h"
+#include "gui/entry/data_entry_form.h"
 #include "gui/entry/entry_grid_model.h"
 #include "gui/entry/entry_grid_view.h"
-#include "gui/entry/rs_form.h"
-#include "gui/main_frame/main_frame.h"
+#include "gui/main_window/main_window.h"
 #include "gui/shell/prompts.h"
 
 #include <QAction>
@@ -51,7 +51,7 @@ GuiFixture::~GuiFixture() {
 }
 
 bool GuiFixture::Start(const QString& path) {
-    m_app = std::make_unique<CRsApp>(*m_store);
+    m_app = std::make_unique<Application>(*m_store);
     if (!m_app->Start(path))
         return false;
     QApplication::setActiveWindow(Main());
@@ -68,7 +68,7 @@ bool GuiFixture::Close() {
     return closed;
 }
 
-CMainFrame* GuiFixture::Main() const {
+MainWindow* GuiFixture::Main() const {
     return m_app->MainFrame();
 }
 
@@ -92,7 +92,7 @@ QWidget* KeyTarget() {
     if (QWidget* focus = QApplication::focusWidget(); focus && focus->isVisible())
         return focus;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* main = qobject_cast<CMainFrame*>(window);
+        auto* main = qobject_cast<MainWindow*>(window);
         if (!main || !main->isVisible())
             continue;
         QApplication::setActiveWindow(main);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/rs_app.h"
+#include "gui/app/application.h"
 #include "gui/shell/qt_settings_store.h"
 
 #include <QModelIndex>
@@ -16,7 +16,7 @@ class QAction;
 class QWidget;
 
 namespace vr {
-class CMainFrame;
+class MainWindow;
 class EntryGridView;
 } // namespace vr
 
@@ -41,8 +41,8 @@ public:
     // Ends the program as closing its window would; false when it stayed.
     bool Close();
 
-    CRsApp& App() { return *m_app; }
-    CMainFrame* Main() const;
+    Application& App() { return *m_app; }
+    MainWindow* Main() const;
     EntryGridView* Grid() const;
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     QString StorePath() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
@@ -67,7 +67,7 @@ public:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<QtSettingsStore> m_store;
-    std::unique_ptr<CRsApp> m_app;
+    std::unique_ptr<Application> m_app;
 };
 
 #ifdef VR_GUI_PATH

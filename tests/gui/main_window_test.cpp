@@ -3,10 +3,10 @@
 #include "editing/entry_grid.h"
 #include "gui/app/document_commands.h"
 #include "gui/app/single_instance.h"
+#include "gui/entry/data_entry_form.h"
 #include "gui/entry/entry_grid_model.h"
 #include "gui/entry/entry_grid_view.h"
-#include "gui/entry/rs_form.h"
-#include "gui/main_frame/main_frame.h"
+#include "gui/main_window/main_window.h"
 #include "gui/shell/prompts.h"
 #include "settings/settings_table.h"
 
@@ -151,12 +151,12 @@ void MainWindowTest::refusedValuesWarnAndStayInTheirCell() {
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("0"));
-    QCOMPARE(gui.App().Context().document.Doc().m_entries[0].speed, 20);
+    QCOMPARE(gui.App().Context().document.Doc().entries[0].speed, 20);
 
     // Mended, it is taken.
     editor->setText(QStringLiteral("22"));
     GuiFixture::PressKey(Qt::Key_Return);
-    QCOMPARE(gui.App().Context().document.Doc().m_entries[0].speed, 22);
+    QCOMPARE(gui.App().Context().document.Doc().entries[0].speed, 22);
     QCOMPARE(gui.Grid()->currentIndex().row(), 1);
 
     // A mile of 1000 on a stored row.
@@ -166,7 +166,7 @@ void MainWindowTest::refusedValuesWarnAndStayInTheirCell() {
     QCOMPARE(Prompts::Shown().front(), kDistanceWarning);
     // Escape drops the cell, a second Escape the row's edits.
     GuiFixture::PressKey(Qt::Key_Escape);
-    QCOMPARE(gui.App().Context().document.Doc().m_entries[3].mile, 500);
+    QCOMPARE(gui.App().Context().document.Doc().entries[3].mile, 500);
 }
 
 void MainWindowTest::rowsMoveAndDelete() {
@@ -183,7 +183,7 @@ void MainWindowTest::rowsMoveAndDelete() {
     QVERIFY(!down->isEnabled());
     up->click();
     GuiFixture::Settle();
-    const CRsEntryArray& entries = gui.App().Context().document.Doc().m_entries;
+    const EntryList& entries = gui.App().Context().document.Doc().entries;
     QCOMPARE(QString::fromStdString(entries[1].note), QStringLiteral("b"));
     QCOMPARE(grid->currentIndex().row(), 1);
     QVERIFY(!up->isEnabled());
@@ -201,7 +201,7 @@ void MainWindowTest::rowsMoveAndDelete() {
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     grid->setFocus();
     GuiFixture::PressKey(Qt::Key_Delete);
-    QCOMPARE(entries.GetSize(), 4u);
+    QCOMPARE(entries.size(), 4u);
     QCOMPARE(entries[0].action, kSpeed);
     QCOMPARE(entries[3].action, kEnd);
     QCOMPARE(gui.Field("endMileage"), QStringLiteral("3.00"));
@@ -229,10 +229,10 @@ void MainWindowTest::setupAcceptsAndRefusesKeyTimes() {
     GuiFixture::Settle();
     QVERIFY(checkedDisabled);
     QCOMPARE(Prompts::Shown(), QStringList{QStringLiteral("keytime problem\n'24:00'")});
-    QCOMPARE(gui.App().Context().document.Doc().m_keyTime, 425);
+    QCOMPARE(gui.App().Context().document.Doc().keyTime, 425);
     QCOMPARE(gui.Field("keyTime"), QStringLiteral(" 7:05"));
     QVERIFY(gui.App().Context().document.Session().IsModified());
-    CRsSettings stored;
+    ProgramSettings stored;
     stored.Load(gui.Store());
     QCOMPARE(stored.TimeOnLeft, 1);
 
@@ -249,7 +249,7 @@ void MainWindowTest::setupAcceptsAndRefusesKeyTimes() {
     Action(gui.Main(), "actionSetup")->trigger();
     GuiFixture::Settle();
     QCOMPARE(Prompts::Shown().back(), QStringLiteral("Please enter a number between 0.01 and 10."));
-    QCOMPARE(gui.App().Context().document.Doc().m_keyTime, 425);
+    QCOMPARE(gui.App().Context().document.Doc().keyTime, 425);
     stored.Load(gui.Store());
     QCOMPARE(stored.ShowSpeeds, 1);
     QCOMPARE(gui.App().Context().document.UndoLabel(), undoBefore);
@@ -266,12 +266,12 @@ void MainWindowTest::newAndOpenAskToSaveAModifiedRoute() {
     Prompts::SetNextAnswer(QMessageBox::Cancel);
     Action(gui.Main(), "actionNew")->trigger();
     QCOMPARE(Prompts::Shown(), QStringList{QStringLiteral("Save changes to practice_loop.rs?")});
-    QCOMPARE(session.Doc().m_entries[0].speed, 25);
+    QCOMPARE(session.Doc().entries[0].speed, 25);
 
     Prompts::SetNextAnswer(QMessageBox::No);
     Action(gui.Main(), "actionNew")->trigger();
     GuiFixture::Settle();
-    QCOMPARE(session.Doc().m_entries.GetSize(), 1u);
+    QCOMPARE(session.Doc().entries.size(), 1u);
     QVERIFY(!session.IsModified());
     QCOMPARE(gui.Main()->windowTitle(), QStringLiteral("Untitled[*] - Route Sheet Data Entry"));
     QCOMPARE(gui.Grid()->model()->rowCount(), 2);
@@ -287,7 +287,7 @@ void MainWindowTest::newAndOpenAskToSaveAModifiedRoute() {
     Action(gui.Main(), "actionOpen")->trigger();
     GuiFixture::Settle();
     QVERIFY(GuiFixture::ReadAll(saved).contains(QStringLiteral("speed   0.00  30")));
-    QCOMPARE(session.Doc().m_title1, std::string("Spring Trail Run"));
+    QCOMPARE(session.Doc().title1, std::string("Spring Trail Run"));
     QCOMPARE(gui.Field("keyTime"), QStringLiteral(" 8:30"));
     QCOMPARE(gui.Main()->windowTitle(),
              QStringLiteral("spring_trail_run.rs[*] - Route Sheet Data Entry"));
@@ -323,7 +323,7 @@ void MainWindowTest::aFailedSaveKeepsTheFileAndTheRoute() {
                  .filter(QStringLiteral("route")),
              QStringList{QStringLiteral("route.rs")}); // no temporary file left
     QVERIFY(gui.App().Context().document.Session().IsModified());
-    QCOMPARE(gui.App().Context().document.Doc().m_entries[0].speed, 30);
+    QCOMPARE(gui.App().Context().document.Doc().entries[0].speed, 30);
 
     // With room again, the same route saves.
     Action(gui.Main(), "actionSave")->trigger();
@@ -360,7 +360,7 @@ void MainWindowTest::aFailedOpenKeepsTheRoute() {
     QCOMPARE(Prompts::Shown().size(), 2);
     QVERIFY(Prompts::Shown().back().startsWith(QStringLiteral("Cannot open")));
     const DocumentSession& session = gui.App().Context().document.Session();
-    QCOMPARE(session.Doc().m_entries[0].speed, 25);
+    QCOMPARE(session.Doc().entries[0].speed, 25);
     QVERIFY(session.IsModified());
     QCOMPARE(session.GetDisplayTitle(), std::string("practice_loop.rs"));
 
@@ -406,7 +406,7 @@ void MainWindowTest::aSecondStartHandsOverItsFile() {
     bool handed = false;
     std::thread second(
         [&] { handed = SingleInstance::HandOver(name, Sample("spring_trail_run.rs"), 5000); });
-    QTRY_COMPARE(gui.App().Context().document.Doc().m_title1, std::string("Spring Trail Run"));
+    QTRY_COMPARE(gui.App().Context().document.Doc().title1, std::string("Spring Trail Run"));
     second.join();
     QVERIFY(handed);
     QVERIFY(!SingleInstance::HandOver(gui.Path(QStringLiteral("nobody-listens-here")),
@@ -424,7 +424,7 @@ void MainWindowTest::aCharacterOutsideLatin1IsRefused() {
     QVERIFY(!gui.Grid()->model()->setData(note, QStringLiteral("Caf\u00e9 \u20ac5"), Qt::EditRole));
     QVERIFY(gui.Grid()->model()->setData(note, QStringLiteral("Caf\u00e9"), Qt::EditRole));
     GuiFixture::PressKey(Qt::Key_Down);
-    QCOMPARE(gui.App().Context().document.Doc().m_entries[2].note, std::string("Caf\xe9"));
+    QCOMPARE(gui.App().Context().document.Doc().entries[2].note, std::string("Caf\xe9"));
 }
 
 void MainWindowTest::theFirstOpenStartsInTheSamplesFolderOnce() {

@@ -1,20 +1,20 @@
 #include "gui_fixture.h"
 
 #include "editing/entry_grid.h"
+#include "gui/entry/data_entry_form.h"
 #include "gui/entry/entry_grid_model.h"
 #include "gui/entry/entry_grid_view.h"
-#include "gui/entry/rs_form.h"
-#include "gui/frames/tl_frame.h"
-#include "gui/main_frame/main_frame.h"
+#include "gui/main_window/main_window.h"
 #include "gui/printing/print_commands.h"
 #include "gui/printing/roll_chart_print.h"
 #include "gui/printing/route_sheet_print.h"
-#include "gui/roll_chart/rc_frame.h"
-#include "gui/roll_chart/rc_view.h"
-#include "gui/route_sheet/rs_frame.h"
-#include "gui/route_sheet/rs_view.h"
+#include "gui/roll_chart/roll_chart_view.h"
+#include "gui/roll_chart/roll_chart_window.h"
+#include "gui/route_sheet/route_sheet_view.h"
+#include "gui/route_sheet/route_sheet_window.h"
 #include "gui/shell/prompts.h"
 #include "gui/table_view/table_layout.h"
+#include "gui/windows/top_level_window.h"
 #include "layout/placement.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route_sheet/route_sheet_table.h"
@@ -98,8 +98,8 @@ void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
     GuiFixture gui(true);
     QVERIFY(gui.Start(Sample("practice_loop.rs")));
     GuiFixture::Settle();
-    auto* routeSheet = Find<CRsFrame>();
-    auto* rollChart = Find<CRcFrame>();
+    auto* routeSheet = Find<RouteSheetWindow>();
+    auto* rollChart = Find<RollChartWindow>();
     QVERIFY(routeSheet && rollChart);
     QCOMPARE(routeSheet->windowTitle(), QStringLiteral("practice_loop.rs - Route Sheet"));
     QCOMPARE(rollChart->windowTitle(), QStringLiteral("Vavo Razer"));
@@ -148,7 +148,7 @@ void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
     GuiFixture::Settle();
     QVERIFY(!FrameList::Instance().IsFrameOpen(kRollChartFrame));
     QVERIFY(gui.Close());
-    CRsSettings stored;
+    ProgramSettings stored;
     stored.Load(gui.Store());
     QCOMPARE(stored.RsView, 1);
     QCOMPARE(stored.RcView, 0);
@@ -160,8 +160,8 @@ void OutputWindowsTest::theWindowsFollowTheGridAndRebuildAfterEveryChange() {
     GuiFixture gui(true);
     QVERIFY(gui.Start(Sample("practice_loop.rs")));
     GuiFixture::Settle();
-    CRsView* sheet = Find<CRsFrame>()->RsView();
-    CRcView* chart = Find<CRcFrame>()->RcView();
+    RouteSheetView* sheet = Find<RouteSheetWindow>()->RsView();
+    RollChartView* chart = Find<RollChartWindow>()->RcView();
     QCOMPARE(sheet->GetTable().RowCount(), 9); // header and eight entries
 
     // The grid's current row: highlighted in the route sheet, at the top of the roll chart.
@@ -190,21 +190,21 @@ void OutputWindowsTest::exportsFromTheWindowsEqualTheCommandLines() {
     GuiFixture::Settle();
     const QString sheetPath = gui.Path(QStringLiteral("sheet"));
     Prompts::SetNextFileName(sheetPath);
-    Action(Find<CRsFrame>(), "actionExport")->trigger();
+    Action(Find<RouteSheetWindow>(), "actionExport")->trigger();
     QCOMPARE(GuiFixture::ReadAll(sheetPath + QStringLiteral(".txt")),
              CliOutput(QStringLiteral("route-sheet"), Data("spring_run.rs")));
     QCOMPARE(Prompts::LastDialogStart(), Data("spring_run_Route_Sheet.txt"));
 
     const QString chartPath = gui.Path(QStringLiteral("chart.txt"));
     Prompts::SetNextFileName(chartPath);
-    Action(Find<CRcFrame>(), "actionExport")->trigger();
+    Action(Find<RollChartWindow>(), "actionExport")->trigger();
     QCOMPARE(GuiFixture::ReadAll(chartPath),
              CliOutput(QStringLiteral("roll-chart"), Data("spring_run.rs")));
 
     // A file that cannot be written says so in the program's words.
     Prompts::Shown().clear();
     Prompts::SetNextFileName(gui.Path(QStringLiteral("no/such/folder/chart.txt")));
-    Action(Find<CRcFrame>(), "actionExport")->trigger();
+    Action(Find<RollChartWindow>(), "actionExport")->trigger();
     QCOMPARE(Prompts::Shown().size(), 1);
     QVERIFY(Prompts::Shown().front().startsWith(QStringLiteral("File error\n'")));
 }
@@ -212,7 +212,7 @@ void OutputWindowsTest::exportsFromTheWindowsEqualTheCommandLines() {
 void OutputWindowsTest::printedPagesCarryTitlesAndStripsSideBySide() {
     GuiFixture gui;
     QVERIFY(gui.Start(Sample("hollow_creek_enduro.rs")));
-    const CRsDoc& doc = gui.App().Context().document.Doc();
+    const Route& doc = gui.App().Context().document.Doc();
     const QSizeF letter(203.2, 266.7); // Letter less quarter-inch margins
     const RollChartPrint strips(doc, gui.App().Context().document.Settings(), letter, 96,
                                 QApplication::font().family());
@@ -239,7 +239,7 @@ void OutputWindowsTest::printedPagesCarryTitlesAndStripsSideBySide() {
 
     // The route sheet: every page has the titles and the header row.
     const Table table = BuildRouteSheetTable(doc);
-    const RouteSheetPrint pages(table, PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
+    const RouteSheetPrint pages(table, PrintTitles(doc.title1, doc.title2, doc.title3),
                                 QSizeF(203.2, 120), 96, QApplication::font().family());
     QVERIFY(pages.PageCount() >= 2);
     QCOMPARE(pages.PageStarts().front(), std::size_t{1});
@@ -277,7 +277,7 @@ void OutputWindowsTest::aLongChartPaintsOnlyTheRowsInView() {
     GuiFixture::WriteAll(route, "speed 0 6\nend 200\n");
     QVERIFY(gui.Start(route));
     GuiFixture::Settle();
-    CRcView* chart = Find<CRcFrame>()->RcView();
+    RollChartView* chart = Find<RollChartWindow>()->RcView();
     QVERIFY(WholeChart(gui).RowCount() > 1900);
     chart->viewport()->repaint();
     QVERIFY(chart->RowsPaintedLast() > 0);
@@ -300,7 +300,7 @@ void OutputWindowsTest::anExportOrPdfOverTheRouteItselfIsRefused() {
     for (const QString& target : {route, link}) {
         Prompts::Shown().clear();
         Prompts::SetNextFileName(target);
-        Action(Find<CRsFrame>(), "actionExport")->trigger();
+        Action(Find<RouteSheetWindow>(), "actionExport")->trigger();
         QCOMPARE(Prompts::Shown().size(), 1);
         QVERIFY2(Prompts::Shown().front().contains(QStringLiteral("route sheet itself")),
                  qPrintable(Prompts::Shown().front()));
@@ -331,8 +331,8 @@ void OutputWindowsTest::theWindowsLayOutEveryRowAsTheWholeTableWould() {
     GuiFixture::WriteAll(route, text);
     QVERIFY(gui.Start(route));
     GuiFixture::Settle();
-    CRcView* chart = Find<CRcFrame>()->RcView();
-    CRsView* sheet = Find<CRsFrame>()->RsView();
+    RollChartView* chart = Find<RollChartWindow>()->RcView();
+    RouteSheetView* sheet = Find<RouteSheetWindow>()->RsView();
     for (int pass = 0; pass < 2; ++pass) {
         // The chart's rows laid out by their shapes, as the whole table lays them out.
         const Table whole = WholeChart(gui);
@@ -363,9 +363,9 @@ void OutputWindowsTest::theWindowsLayOutEveryRowAsTheWholeTableWould() {
         QVERIFY(numbers > 100);
         // Again after a change that moves every time and shows the speeds.
         RouteDocument& document = gui.App().Context().document;
-        QVERIFY(document.EditEntries("Typing", 0,
-                                     [](CRsEntryArray& entries) { entries[0].speed += 7; }));
-        CRsSettings settings = document.Settings();
+        QVERIFY(
+            document.EditEntries("Typing", 0, [](EntryList& entries) { entries[0].speed += 7; }));
+        ProgramSettings settings = document.Settings();
         settings.ShowSpeeds = 1;
         document.UseSettings(settings);
         GuiFixture::Settle();
@@ -378,31 +378,31 @@ void OutputWindowsTest::threeTaskbarButtonsReopensTheWindowsOnTheirOwn() {
     GuiFixture::Settle();
     // Owned: transient for the main window, of a kind that every window
     // system keeps in front of it without a taskbar entry of its own.
-    for (QWidget* frame : QList<QWidget*>{Find<CRsFrame>(), Find<CRcFrame>()}) {
+    for (QWidget* frame : QList<QWidget*>{Find<RouteSheetWindow>(), Find<RollChartWindow>()}) {
         QCOMPARE(frame->parentWidget(), gui.Main());
         QVERIFY(frame->windowHandle());
         QCOMPARE(frame->windowHandle()->transientParent(), gui.Main()->windowHandle());
         QCOMPARE(frame->windowType(), Qt::Dialog);
         QVERIFY(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     }
-    QVERIFY(!Find<CRsFrame>()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(Find<CRcFrame>()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(!Find<RouteSheetWindow>()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(Find<RollChartWindow>()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     Action(gui.Main(), "actionTaskbarButtons")->trigger();
     GuiFixture::Settle();
-    QVERIFY(Find<CRsFrame>() && Find<CRcFrame>());
-    for (QWidget* frame : QList<QWidget*>{Find<CRsFrame>(), Find<CRcFrame>()}) {
+    QVERIFY(Find<RouteSheetWindow>() && Find<RollChartWindow>());
+    for (QWidget* frame : QList<QWidget*>{Find<RouteSheetWindow>(), Find<RollChartWindow>()}) {
         QCOMPARE(frame->parentWidget(), nullptr); // a window of its own
         QCOMPARE(frame->windowHandle()->transientParent(), nullptr);
         QCOMPARE(frame->windowType(), Qt::Window);
     }
     QCOMPARE(FrameList::Instance().Ids().size(), std::size_t{3});
     // Unowned windows stay where they are when the main window moves.
-    const QPoint before = Find<CRcFrame>()->pos();
+    const QPoint before = Find<RollChartWindow>()->pos();
     gui.Main()->move(gui.Main()->pos() + QPoint(40, 0));
     GuiFixture::Settle();
-    QCOMPARE(Find<CRcFrame>()->pos(), before);
+    QCOMPARE(Find<RollChartWindow>()->pos(), before);
     QVERIFY(gui.Close());
-    QCOMPARE(Find<CRsFrame>(), nullptr); // closed with the program
+    QCOMPARE(Find<RouteSheetWindow>(), nullptr); // closed with the program
 }
 
 void OutputWindowsTest::aRepeatedTextIsLaidOutForEachWidthItMeets() {
@@ -440,9 +440,9 @@ void OutputWindowsTest::placementsHoldAcrossStartsWhateverTheStateAtClose() {
     QVERIFY(gui.Main()->frameGeometry() != gui.Main()->geometry());
     const auto frames = [] {
         std::vector<QRect> rects;
-        for (CTlFrame* frame : {FrameList::Instance().Find(kDataEntryFrame),
-                                FrameList::Instance().Find(kRouteSheetFrame),
-                                FrameList::Instance().Find(kRollChartFrame)})
+        for (TopLevelWindow* frame : {FrameList::Instance().Find(kDataEntryFrame),
+                                      FrameList::Instance().Find(kRouteSheetFrame),
+                                      FrameList::Instance().Find(kRollChartFrame)})
             rects.push_back(frame->frameGeometry());
         return rects;
     };

@@ -1,13 +1,13 @@
 #include "gui_fixture.h"
 
-#include "gui/main_frame/main_frame.h"
+#include "gui/main_window/main_window.h"
 #include "gui/printing/print_commands.h"
 #include "gui/printing/roll_chart_print.h"
 #include "gui/printing/route_sheet_print.h"
-#include "gui/roll_chart/rc_frame.h"
-#include "gui/roll_chart/rc_view.h"
-#include "gui/route_sheet/rs_frame.h"
-#include "gui/route_sheet/rs_view.h"
+#include "gui/roll_chart/roll_chart_view.h"
+#include "gui/roll_chart/roll_chart_window.h"
+#include "gui/route_sheet/route_sheet_view.h"
+#include "gui/route_sheet/route_sheet_window.h"
 #include "gui/shell/prompts.h"
 #include "route_sheet/route_sheet_table.h"
 
@@ -176,13 +176,13 @@ void PrintingTest::theBatchPrintsThePagesTheWindowPrints() {
     const int dpi = TableScrollView::ScreenDpi();
     std::unique_ptr<PrintedDocument> document;
     if (kind == QStringLiteral("route-sheet")) {
-        CRsFrame* frame = Find<CRsFrame>();
-        const CRsDoc& doc = gui.App().Context().document.Doc();
+        RouteSheetWindow* frame = Find<RouteSheetWindow>();
+        const Route& doc = gui.App().Context().document.Doc();
         document = std::make_unique<RouteSheetPrint>(
-            frame->RsView()->GetTable(), PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
-            printable, dpi, frame->font().family());
+            frame->RsView()->GetTable(), PrintTitles(doc.title1, doc.title2, doc.title3), printable,
+            dpi, frame->font().family());
     } else {
-        CRcFrame* frame = Find<CRcFrame>();
+        RollChartWindow* frame = Find<RollChartWindow>();
         const RouteDocument& route = gui.App().Context().document;
         document = std::make_unique<RollChartPrint>(route.Doc(), route.Settings(), printable, dpi,
                                                     frame->font().family());
@@ -214,9 +214,9 @@ void PrintingTest::theBatchPrintsThePagesTheWindowPrints() {
 void PrintingTest::aPrinterThatCannotStartSaysSo() {
     GuiFixture gui;
     QVERIFY(gui.Start(QStringLiteral(VR_SAMPLES_DIR "/practice_loop.rs")));
-    const CRsDoc& doc = gui.App().Context().document.Doc();
+    const Route& doc = gui.App().Context().document.Doc();
     const Table table = BuildRouteSheetTable(doc);
-    const RouteSheetPrint pages(table, PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
+    const RouteSheetPrint pages(table, PrintTitles(doc.title1, doc.title2, doc.title3),
                                 QSizeF(203.2, 266.7), 96, QApplication::font().family());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -302,9 +302,9 @@ void PrintingTest::aPreviewCancelledByKeyShowsThePagesMadeSoFar() {
     }
     GuiFixture::WriteAll(route, loops);
     QVERIFY(gui.Start(route));
-    const std::size_t entries = gui.App().Context().document.Doc().m_entries.GetSize();
-    QWidget* window = rollChart ? static_cast<QWidget*>(Find<CRcFrame>())
-                                : static_cast<QWidget*>(Find<CRsFrame>());
+    const std::size_t entries = gui.App().Context().document.Doc().entries.size();
+    QWidget* window = rollChart ? static_cast<QWidget*>(Find<RollChartWindow>())
+                                : static_cast<QWidget*>(Find<RouteSheetWindow>());
     QVERIFY(window);
     QApplication::setActiveWindow(window);
     window->activateWindow();
@@ -341,7 +341,7 @@ void PrintingTest::aPreviewCancelledByKeyShowsThePagesMadeSoFar() {
     QVERIFY(!shown.isNull());
     QVERIFY(Prompts::Shown().isEmpty());
     // The program is still there, with its route.
-    QCOMPARE(gui.App().Context().document.Doc().m_entries.GetSize(), entries);
+    QCOMPARE(gui.App().Context().document.Doc().entries.size(), entries);
 }
 
 } // namespace vr

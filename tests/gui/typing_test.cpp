@@ -1,14 +1,14 @@
 #include "gui_fixture.h"
 
 #include "editing/entry_grid.h"
+#include "gui/entry/data_entry_form.h"
 #include "gui/entry/entry_grid_model.h"
 #include "gui/entry/entry_grid_view.h"
-#include "gui/entry/rs_form.h"
-#include "gui/frames/tl_frame.h"
-#include "gui/main_frame/main_frame.h"
-#include "gui/route_sheet/rs_frame.h"
+#include "gui/main_window/main_window.h"
+#include "gui/route_sheet/route_sheet_window.h"
 #include "gui/shell/deferred_icons_style.h"
 #include "gui/shell/prompts.h"
+#include "gui/windows/top_level_window.h"
 #include "route/action_vocabulary.h"
 #include "route/text_format.h"
 #include "test_util.h"
@@ -60,7 +60,7 @@ QString Mile(std::int32_t hundredths) {
     return QString::fromStdString(Format("%d.%02d", hundredths / 100, hundredths % 100));
 }
 
-QString ValueKeys(const CRsEntry& entry) {
+QString ValueKeys(const RouteEntry& entry) {
     switch (entry.action) {
     case kSpeed:
         return QString::number(entry.speed);
@@ -98,15 +98,15 @@ void Leave(int key, KeyCount& count) {
 }
 
 // Setup through its keys: Alt+E, the titles and the key time, Enter.
-void TypeSetup(const CRsDoc& doc) {
+void TypeSetup(const Route& doc) {
     bool opened = false;
     WhenDialogOpens([&](QWidget* dialog) {
         opened = dialog->objectName() == QStringLiteral("setupDialog");
         const std::pair<const char*, std::string> fields[] = {
-            {"title1", doc.m_title1},
-            {"title2", doc.m_title2},
-            {"title3", doc.m_title3},
-            {"keyTime", Format("%d:%02d", doc.m_keyTime / 60, doc.m_keyTime % 60)},
+            {"title1", doc.title1},
+            {"title2", doc.title2},
+            {"title3", doc.title3},
+            {"keyTime", Format("%d:%02d", doc.keyTime / 60, doc.keyTime % 60)},
         };
         for (const auto& [name, text] : fields) {
             auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -148,7 +148,7 @@ void TypingTest::aRouteTypedWithTheRidersKeysSavesAsWrittenByHand_data() {
 void TypingTest::aRouteTypedWithTheRidersKeysSavesAsWrittenByHand() {
     QFETCH(QString, sample);
     const QString path = Sample(sample.toLatin1().constData());
-    const CRsDoc doc = test::DocFromText(GuiFixture::ReadAll(path).toStdString());
+    const Route doc = test::DocFromText(GuiFixture::ReadAll(path).toStdString());
     GuiFixture gui;
     QVERIFY(gui.Start());
     TypeSetup(doc);
@@ -156,10 +156,10 @@ void TypingTest::aRouteTypedWithTheRidersKeysSavesAsWrittenByHand() {
     // The first row's speed is current at start; every other row starts at
     // its Mile once the row before is stored.
     KeyCount count;
-    Type(QString::number(doc.m_entries[0].speed), count);
+    Type(QString::number(doc.entries[0].speed), count);
     Leave(Qt::Key_Return, count);
-    for (std::size_t i = 1; i < doc.m_entries.GetSize(); ++i) {
-        const CRsEntry& entry = doc.m_entries[i];
+    for (std::size_t i = 1; i < doc.entries.size(); ++i) {
+        const RouteEntry& entry = doc.entries[i];
         QCOMPARE(gui.Grid()->currentIndex().column(), EntryGridModel::ViewColumn(kGridMile));
         Type(Mile(entry.mile), count);
         Leave(Qt::Key_Tab, count);
@@ -185,11 +185,11 @@ void TypingTest::aRouteTypedWithTheRidersKeysSavesAsWrittenByHand() {
 
 void TypingTest::aRoutePastedFromASpreadsheetSavesAsWrittenByHand() {
     const QString path = Sample("hollow_creek_enduro.rs");
-    const CRsDoc doc = test::DocFromText(GuiFixture::ReadAll(path).toStdString());
+    const Route doc = test::DocFromText(GuiFixture::ReadAll(path).toStdString());
     // As a club would type it in a spreadsheet: a heading, the file's
     // keywords, units after the numbers.
     QString text = QStringLiteral("Loop\tMile\tAction\tValue\n");
-    for (const CRsEntry& entry : doc.m_entries) {
+    for (const RouteEntry& entry : doc.entries) {
         QString value = ValueKeys(entry);
         if (entry.action == kSpeed)
             value += QStringLiteral(" mph");
@@ -239,8 +239,8 @@ void TypingTest::rowNumbersChooseWholeRowsToCopyAndDelete() {
                             "1\t5.00\tFree Time\t2  minutes\n"
                             "1\t10.00\tKnown\t\n"));
     GuiFixture::PressKey(Qt::Key_Delete);
-    const CRsEntryArray& entries = gui.App().Context().document.Doc().m_entries;
-    QCOMPARE(entries.GetSize(), 5u);
+    const EntryList& entries = gui.App().Context().document.Doc().entries;
+    QCOMPARE(entries.size(), 5u);
     QCOMPARE(entries[2].action, kSpeed);
     QCOMPARE(Action(gui.Main(), "actionUndo")->text(), QStringLiteral("&Undo Delete 3 rows"));
 }
@@ -258,7 +258,7 @@ void TypingTest::keysTypedRightAfterAClickLandInOrder() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
     QTest::qWait(QApplication::doubleClickInterval() + 200); // no late editor replaces them
     GuiFixture::PressKey(Qt::Key_Return);
-    QCOMPARE(gui.App().Context().document.Doc().m_entries[4].speed, 24);
+    QCOMPARE(gui.App().Context().document.Doc().entries[4].speed, 24);
 }
 
 void TypingTest::theActionIsChosenByItsBeginningAndShowsWhole() {
@@ -277,7 +277,7 @@ void TypingTest::theActionIsChosenByItsBeginningAndShowsWhole() {
                  qPrintable(choice->itemText(i)));
     GuiFixture::PressKey(Qt::Key_Escape);
     GuiFixture::PressKey(Qt::Key_Escape);
-    QCOMPARE(gui.App().Context().document.Doc().m_entries.GetSize(), 8u);
+    QCOMPARE(gui.App().Context().document.Doc().entries.size(), 8u);
 }
 
 void TypingTest::aNewResetWaitsForItsDistance() {
@@ -291,13 +291,13 @@ void TypingTest::aNewResetWaitsForItsDistance() {
     GuiFixture::PressKey(Qt::Key_Return);
     GuiFixture::Settle();
     QCOMPARE(Prompts::Shown(), QStringList{QString::fromLatin1(EntryGrid::kResetTargetMissing)});
-    QCOMPARE(gui.App().Context().document.Doc().m_entries.GetSize(), 8u);
+    QCOMPARE(gui.App().Context().document.Doc().entries.size(), 8u);
     QCOMPARE(grid->currentIndex(),
              grid->model()->index(append, EntryGridModel::ViewColumn(kGridValue)));
     GuiFixture::TypeKeys(QStringLiteral("11"));
     GuiFixture::PressKey(Qt::Key_Return);
-    QCOMPARE(gui.App().Context().document.Doc().m_entries.GetSize(), 9u);
-    QCOMPARE(gui.App().Context().document.Doc().m_entries[7].resetTo, 1100);
+    QCOMPARE(gui.App().Context().document.Doc().entries.size(), 9u);
+    QCOMPARE(gui.App().Context().document.Doc().entries[7].resetTo, 1100);
 }
 
 void TypingTest::anEditorLeftUnchangedChangesNothing() {
@@ -331,7 +331,7 @@ void TypingTest::theGridHasTheFocusAtStart() {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(gui.Grid()));
     GuiFixture::TypeKeys(QStringLiteral("24"));
     GuiFixture::PressKey(Qt::Key_Return);
-    QCOMPARE(gui.App().Context().document.Doc().m_entries[0].speed, 24);
+    QCOMPARE(gui.App().Context().document.Doc().entries[0].speed, 24);
     // New gives the grid the focus again.
     Prompts::SetNextAnswer(QMessageBox::No);
     GuiFixture::PressKey(Qt::Key_N, Qt::ControlModifier);
@@ -423,7 +423,7 @@ void TypingTest::helpShowsItsPageAndCaptionsFollowSaveAs() {
     Prompts::SetNextFileName(renamed);
     Action(gui.Main(), "actionSaveAs")->trigger();
     GuiFixture::Settle();
-    CTlFrame* sheet = FrameList::Instance().Find(kRouteSheetFrame);
+    TopLevelWindow* sheet = FrameList::Instance().Find(kRouteSheetFrame);
     QVERIFY(sheet);
     QVERIFY(sheet->windowTitle().startsWith(QStringLiteral("renamed.rs - Route Sheet")));
     QVERIFY(gui.Main()->windowTitle().startsWith(QStringLiteral("renamed.rs")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/rs_entry_array.h"
+#include "route/entry_list.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,11 +22,11 @@ struct ChangedRows {
 
 // Whether two entries hold what was typed alike. The fields the sort and the
 // calculation fill in (times, route miles, the speed in force) do not count.
-bool SameTypedEntry(const CRsEntry& a, const CRsEntry& b);
-bool SameTypedEntries(const CRsEntryArray& a, const CRsEntryArray& b);
+bool SameTypedEntry(const RouteEntry& a, const RouteEntry& b);
+bool SameTypedEntries(const EntryList& a, const EntryList& b);
 
 // The smallest run of rows that tells the two lists apart.
-ChangedRows CompareEntries(const CRsEntryArray& before, const CRsEntryArray& after);
+ChangedRows CompareEntries(const EntryList& before, const EntryList& after);
 
 // The entry the data-entry grid stands on, for the windows that follow it.
 struct CurrentEntry {

@@ -32,15 +32,15 @@ DocumentHistory::Step DocumentHistory::StepBetween(const DocumentContent& from,
     return step;
 }
 
-void DocumentHistory::Splice(CRsEntryArray& entries, std::size_t first, std::size_t count,
-                             const std::vector<CRsEntry>& with) {
-    CRsEntryArray spliced;
-    spliced.Reserve(entries.GetSize() - count + with.size());
+void DocumentHistory::Splice(EntryList& entries, std::size_t first, std::size_t count,
+                             const std::vector<RouteEntry>& with) {
+    EntryList spliced;
+    spliced.Reserve(entries.size() - count + with.size());
     for (std::size_t i = 0; i < first; ++i)
         spliced.Add(std::move(entries[i]));
-    for (const CRsEntry& entry : with)
+    for (const RouteEntry& entry : with)
         spliced.Add(entry);
-    for (std::size_t i = first + count; i < entries.GetSize(); ++i)
+    for (std::size_t i = first + count; i < entries.size(); ++i)
         spliced.Add(std::move(entries[i]));
     // The rows around the changed ones are typed alike on both sides but
     // take what follows from the rows before them (the speed in force, the

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "editing/document_change.h"
-#include "route/rs_entry_array.h"
-#include "settings/rs_settings.h"
+#include "route/entry_list.h"
+#include "settings/program_settings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace vr {
 // Everything of a document that an edit can change: what the file holds and
 // the settings Setup changes with it.
 struct DocumentContent {
-    CRsEntryArray entries;
+    EntryList entries;
     std::string title1;
     std::string title2;
     std::string title3;
@@ -83,9 +83,9 @@ private:
     struct Step {
         std::string label;
         std::size_t row = 0;
-        std::size_t first = 0;        // where the changed rows begin
-        std::vector<CRsEntry> before; // the rows there before the step
-        std::vector<CRsEntry> after;  // and after it
+        std::size_t first = 0;          // where the changed rows begin
+        std::vector<RouteEntry> before; // the rows there before the step
+        std::vector<RouteEntry> after;  // and after it
         Heading headingBefore;
         Heading headingAfter;
         std::size_t Rows() const { return before.size() + after.size(); }
@@ -95,8 +95,8 @@ private:
     // The step from one state to the other.
     static Step StepBetween(const DocumentContent& from, const DocumentContent& to);
     // Replaces the rows of the step's one side by its other side's.
-    static void Splice(CRsEntryArray& entries, std::size_t first, std::size_t count,
-                       const std::vector<CRsEntry>& with);
+    static void Splice(EntryList& entries, std::size_t first, std::size_t count,
+                       const std::vector<RouteEntry>& with);
     void Trim();
 
     DocumentContent m_current;

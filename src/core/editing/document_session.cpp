@@ -1,7 +1,7 @@
 #include "editing/document_session.h"
 
 #include "io/path_text.h"
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 
 namespace vr {
 
@@ -59,7 +59,7 @@ std::string DocumentSession::SaveBytes() const {
 }
 
 std::vector<std::string> DocumentSession::Saved(const std::string& path) {
-    std::vector<std::string> messages = CleanUpEntries(m_doc.m_entries);
+    std::vector<std::string> messages = CleanUpEntries(m_doc.entries);
     m_modified = false;
     m_partlyRead = false;
     m_hasFile = true;
@@ -68,18 +68,18 @@ std::vector<std::string> DocumentSession::Saved(const std::string& path) {
 }
 
 DocumentSession::SetupValues DocumentSession::CurrentSetup() const {
-    return {m_doc.m_title1, m_doc.m_title2, m_doc.m_title3, m_doc.m_keyTime};
+    return {m_doc.title1, m_doc.title2, m_doc.title3, m_doc.keyTime};
 }
 
 bool DocumentSession::ApplySetup(const SetupValues& values) {
-    const bool changed = values.keyTime != m_doc.m_keyTime || values.title1 != m_doc.m_title1 ||
-                         values.title2 != m_doc.m_title2 || values.title3 != m_doc.m_title3;
+    const bool changed = values.keyTime != m_doc.keyTime || values.title1 != m_doc.title1 ||
+                         values.title2 != m_doc.title2 || values.title3 != m_doc.title3;
     if (!changed)
         return false;
-    m_doc.m_title1 = values.title1;
-    m_doc.m_title2 = values.title2;
-    m_doc.m_title3 = values.title3;
-    m_doc.m_keyTime = values.keyTime;
+    m_doc.title1 = values.title1;
+    m_doc.title2 = values.title2;
+    m_doc.title3 = values.title3;
+    m_doc.keyTime = values.keyTime;
     m_modified = true;
     return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "route/route.h"
 #include "route/route_file.h"
-#include "route/rs_doc.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +22,8 @@ public:
 
     DocumentSession();
 
-    CRsDoc& Doc() { return m_doc; }
-    const CRsDoc& Doc() const { return m_doc; }
+    Route& Doc() { return m_doc; }
+    const Route& Doc() const { return m_doc; }
 
     // "Untitled" for a route that was never saved; else the file's path.
     const std::string& PathName() const { return m_pathName; }
@@ -63,8 +63,8 @@ public:
     using AcceptSize = std::function<bool(std::size_t entries)>;
     // True when read holds unusually many entries and acceptSize says no.
     static bool Declines(const RouteFileRead& read, const AcceptSize& acceptSize) {
-        return read.doc && read.doc->m_entries.GetSize() > kUnusuallyManyEntries && acceptSize &&
-               !acceptSize(read.doc->m_entries.GetSize());
+        return read.doc && read.doc->entries.size() > kUnusuallyManyEntries && acceptSize &&
+               !acceptSize(read.doc->entries.size());
     }
 
     struct OpenResult {
@@ -97,7 +97,7 @@ public:
         std::string title1;
         std::string title2;
         std::string title3;
-        std::int32_t keyTime = CRsDoc::kDefaultKeyTime;
+        std::int32_t keyTime = Route::kDefaultKeyTime;
     };
     SetupValues CurrentSetup() const;
     // The document side of Setup confirmed with OK: when a title (compared
@@ -108,7 +108,7 @@ public:
 private:
     void SetPathName(const std::string& path);
 
-    CRsDoc m_doc;
+    Route m_doc;
     std::string m_pathName;
     std::string m_title;
     bool m_hasFile = false;

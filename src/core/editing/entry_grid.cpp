@@ -4,7 +4,7 @@
 #include "route/mile_text.h"
 #include "route/number_scan.h"
 #include "route/route_file.h"
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 #include "route/text_format.h"
 
 #include <algorithm>
@@ -37,7 +37,7 @@ std::string MinutesText(std::int32_t minutes) {
 }
 
 // The value column's text for an entry; empty for actions without a value.
-std::string ValueText(const CRsEntry& entry) {
+std::string ValueText(const RouteEntry& entry) {
     switch (entry.action) {
     case kSpeed:
         return Format("%2d  mph", entry.speed);
@@ -104,11 +104,11 @@ bool EntryGrid::AllowsLoopEdit() const {
     return SpansSeveralLoops(Entries());
 }
 
-CRsEntry EntryGrid::NewEntryDefaults() const {
-    CRsEntry entry;
-    const CRsEntryArray& entries = Entries();
-    if (!entries.IsEmpty()) {
-        entry = entries[entries.GetSize() - 1];
+RouteEntry EntryGrid::NewEntryDefaults() const {
+    RouteEntry entry;
+    const EntryList& entries = Entries();
+    if (!entries.empty()) {
+        entry = entries[entries.size() - 1];
         if (entry.action == kReset0) {
             ++entry.loop;
             entry.mile = 0;
@@ -121,7 +121,7 @@ CRsEntry EntryGrid::NewEntryDefaults() const {
     return entry;
 }
 
-CRsEntry EntryGrid::RowEntry(int row) const {
+RouteEntry EntryGrid::RowEntry(int row) const {
     if (m_editRow == row)
         return m_buffer;
     if (IsStoredRow(row))
@@ -141,7 +141,7 @@ GridCellLook EntryGrid::Cell(int row, int column) const {
     GridCellLook look;
     if (row < 0 || row >= RowCount())
         return look;
-    const CRsEntry entry = RowEntry(row);
+    const RouteEntry entry = RowEntry(row);
     const bool fixed = IsFixedRow(row);
     const bool appendRow = row == AppendRow();
     switch (column) {
@@ -198,9 +198,9 @@ CurrentRowInfo EntryGrid::CurrentRow(int row) const {
     CurrentRowInfo info;
     if (!IsStoredRow(row))
         return info;
-    const CRsEntryArray& entries = Entries();
+    const EntryList& entries = Entries();
     const auto a = static_cast<std::size_t>(row);
-    const std::size_t n = entries.GetSize();
+    const std::size_t n = entries.size();
     const auto samePlace = [&entries](std::size_t i, std::size_t j) {
         return entries[i].loop == entries[j].loop && entries[i].mile == entries[j].mile;
     };
@@ -296,7 +296,8 @@ CellCheck EntryGrid::StoreCell(int row, int column, std::string_view text) {
     return check;
 }
 
-void EntryGrid::ApplyCell(CRsEntry& entry, std::int32_t action, int column, std::string_view text) {
+void EntryGrid::ApplyCell(RouteEntry& entry, std::int32_t action, int column,
+                          std::string_view text) {
     std::int32_t value = 0;
     switch (column) {
     case kGridLoop:
@@ -356,22 +357,21 @@ bool EntryGrid::StoreRow() {
         return false;
     const int row = *m_editRow;
     const bool stored = IsStoredRow(row);
-    const CRsEntry entry = m_buffer;
+    const RouteEntry entry = m_buffer;
     CancelRow();
     const std::string label = (stored ? "Change row " : "Add row ") + std::to_string(row + 1);
-    return m_document.EditEntries(label, static_cast<std::size_t>(row),
-                                  [&](CRsEntryArray& entries) {
-                                      if (stored)
-                                          entries[static_cast<std::size_t>(row)] = entry;
-                                      else
-                                          entries.Add(entry);
-                                      entries.SortAndLink();
-                                  });
+    return m_document.EditEntries(label, static_cast<std::size_t>(row), [&](EntryList& entries) {
+        if (stored)
+            entries[static_cast<std::size_t>(row)] = entry;
+        else
+            entries.Add(entry);
+        entries.SortAndLink();
+    });
 }
 
-bool EntryGrid::PasteFits(const std::vector<CRsEntry>& pasted) const {
+bool EntryGrid::PasteFits(const std::vector<RouteEntry>& pasted) const {
     std::size_t bytes = WriteRouteSheet(m_document.Doc()).size();
-    for (const CRsEntry& entry : pasted) {
+    for (const RouteEntry& entry : pasted) {
         bytes += RouteSheetLineBytes(entry);
         if (bytes > kMaxRouteFileBytes)
             return false;
@@ -379,17 +379,17 @@ bool EntryGrid::PasteFits(const std::vector<CRsEntry>& pasted) const {
     return true;
 }
 
-bool EntryGrid::PasteEntries(const std::vector<CRsEntry>& pasted) {
+bool EntryGrid::PasteEntries(const std::vector<RouteEntry>& pasted) {
     if (pasted.empty() || !PasteFits(pasted))
         return false;
     const std::string label = pasted.size() == 1
                                   ? std::string("Paste 1 row")
                                   : "Paste " + std::to_string(pasted.size()) + " rows";
     return m_document.EditEntries(label, static_cast<std::size_t>(AppendRow()),
-                                  [&](CRsEntryArray& entries) {
-                                      for (const CRsEntry& entry : pasted) {
+                                  [&](EntryList& entries) {
+                                      for (const RouteEntry& entry : pasted) {
                                           if (entry.action == kSpeed && entry.loop == 1 &&
-                                              entry.mile == 0 && !entries.IsEmpty()) {
+                                              entry.mile == 0 && !entries.empty()) {
                                               entries[0].speed = entry.speed; // the fixed row
                                               continue;
                                           }
@@ -437,13 +437,12 @@ std::optional<int> EntryGrid::DeleteRows(const std::vector<RowBlock>& blocks, in
     const auto count = std::count(marked.begin(), marked.end(), true);
     const std::string label = count == 1 ? "Delete row " + std::to_string(firstMarked + 1)
                                          : "Delete " + std::to_string(count) + " rows";
-    m_document.EditEntries(label, static_cast<std::size_t>(firstMarked),
-                           [&](CRsEntryArray& entries) {
-                               for (int row = n - 1; row >= 1; --row)
-                                   if (marked[static_cast<std::size_t>(row)])
-                                       entries.RemoveAt(static_cast<std::size_t>(row));
-                               entries.SortAndLink();
-                           });
+    m_document.EditEntries(label, static_cast<std::size_t>(firstMarked), [&](EntryList& entries) {
+        for (int row = n - 1; row >= 1; --row)
+            if (marked[static_cast<std::size_t>(row)])
+                entries.Erase(static_cast<std::size_t>(row));
+        entries.SortAndLink();
+    });
     return std::min(currentRow, AppendRow());
 }
 
@@ -460,14 +459,14 @@ std::optional<int> EntryGrid::MoveRow(int currentRow, int direction) {
     else
         return std::nullopt;
     const auto first = static_cast<std::size_t>(upper);
-    const CRsEntry& a = Entries()[first];
-    const CRsEntry& b = Entries()[first + 1];
+    const RouteEntry& a = Entries()[first];
+    const RouteEntry& b = Entries()[first + 1];
     if (a.loop != b.loop || a.mile != b.mile)
         return std::nullopt;
     const int target = currentRow + (direction < 0 ? -1 : 1);
     const std::string label =
         "Move row " + std::to_string(currentRow + 1) + (direction < 0 ? " up" : " down");
-    m_document.EditEntries(label, static_cast<std::size_t>(target), [&](CRsEntryArray& entries) {
+    m_document.EditEntries(label, static_cast<std::size_t>(target), [&](EntryList& entries) {
         std::swap(entries[first], entries[first + 1]);
         entries.SortAndLink();
     });

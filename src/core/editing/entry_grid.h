@@ -79,7 +79,7 @@ public:
 
     // Entries plus the append row.
     int RowCount() const;
-    int AppendRow() const { return static_cast<int>(Entries().GetSize()); }
+    int AppendRow() const { return static_cast<int>(Entries().size()); }
     bool IsStoredRow(int row) const { return row >= 0 && row < AppendRow(); }
 
     GridCellLook Cell(int row, int column) const;
@@ -105,7 +105,8 @@ public:
     // The same check for a row whose action is given.
     static CellCheck CheckCellFor(std::int32_t action, int column, std::string_view text);
     // Puts an accepted value into an entry, as typing it into the row does.
-    static void ApplyCell(CRsEntry& entry, std::int32_t action, int column, std::string_view text);
+    static void ApplyCell(RouteEntry& entry, std::int32_t action, int column,
+                          std::string_view text);
     // Checks the value and, when accepted, stores it into the row buffer
     // (starting the buffer when the row was not being edited).
     CellCheck StoreCell(int row, int column, std::string_view text);
@@ -125,11 +126,11 @@ public:
     // Adds pasted entries as one step of the history and sorts them into
     // place; a speed at 0.00 of loop 1 gives the fixed first row its speed.
     // True when the route changed.
-    bool PasteEntries(const std::vector<CRsEntry>& pasted);
+    bool PasteEntries(const std::vector<RouteEntry>& pasted);
     // Whether the route with the pasted entries added still makes a file
     // that a route sheet file may be (and so can be opened again once
     // saved); PasteEntries refuses a paste that does not fit.
-    bool PasteFits(const std::vector<CRsEntry>& pasted) const;
+    bool PasteFits(const std::vector<RouteEntry>& pasted) const;
     static constexpr const char* kPasteTooLarge =
         "Nothing was pasted: with these rows the route would be larger than a route "
         "sheet file may be (8 MiB), and could not be opened again once saved.";
@@ -150,12 +151,12 @@ public:
 
     // The defaults of an appended entry: a copy of the last entry, moved on
     // past a reset, as an 18 mph speed entry.
-    CRsEntry NewEntryDefaults() const;
+    RouteEntry NewEntryDefaults() const;
 
 private:
-    const CRsEntryArray& Entries() const { return m_document.Doc().m_entries; }
+    const EntryList& Entries() const { return m_document.Doc().entries; }
     // The entry a row shows: the row buffer while the row is edited.
-    CRsEntry RowEntry(int row) const;
+    RouteEntry RowEntry(int row) const;
     void BeginEdit(int row);
     // Row 0 of a route that has entries: always Loop 1, Mile 0.00, Speed.
     bool IsFixedRow(int row) const;
@@ -163,7 +164,7 @@ private:
 
     RouteDocument& m_document;
     std::optional<int> m_editRow;
-    CRsEntry m_buffer;
+    RouteEntry m_buffer;
     bool m_valueTyped = false; // the append row's value cell stays empty until typed
 };
 

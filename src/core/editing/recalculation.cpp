@@ -6,25 +6,25 @@
 
 namespace vr {
 
-int LoopCount(const CRsEntryArray& entries) {
+int LoopCount(const EntryList& entries) {
     int loops = 1;
-    for (const CRsEntry& entry : entries)
+    for (const RouteEntry& entry : entries)
         if (entry.action == kReset0)
             ++loops;
     return loops;
 }
 
-bool SpansSeveralLoops(const CRsEntryArray& entries) {
+bool SpansSeveralLoops(const EntryList& entries) {
     return std::any_of(entries.begin(), entries.end(),
-                       [](const CRsEntry& entry) { return entry.action == kReset0; });
+                       [](const RouteEntry& entry) { return entry.action == kReset0; });
 }
 
-Recalculation Recalculate(CRsDoc& doc, const CRsSettings& settings) {
+Recalculation Recalculate(Route& doc, const ProgramSettings& settings) {
     Recalculation result;
     CalcKeyTimes(doc, settings,
                  [&result](const std::string& line) { result.messages.push_back(line); });
     result.totals = ShowTotals(doc);
-    result.loopCount = LoopCount(doc.m_entries);
+    result.loopCount = LoopCount(doc.entries);
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/rs_doc.h"
-#include "settings/rs_settings.h"
+#include "route/route.h"
+#include "settings/program_settings.h"
 #include "timing/route_totals.h"
 
 #include <string>
@@ -18,12 +18,12 @@ struct Recalculation {
 };
 
 // One loop, plus one for every "reset_0" entry.
-int LoopCount(const CRsEntryArray& entries);
+int LoopCount(const EntryList& entries);
 // Whether the route has more than one loop: the first reset to 0 settles
 // it, without counting the rest.
-bool SpansSeveralLoops(const CRsEntryArray& entries);
+bool SpansSeveralLoops(const EntryList& entries);
 
 // Computes the key times and the timeline, then the totals.
-Recalculation Recalculate(CRsDoc& doc, const CRsSettings& settings);
+Recalculation Recalculate(Route& doc, const ProgramSettings& settings);
 
 } // namespace vr

@@ -8,19 +8,19 @@
 
 namespace vr {
 
-bool SameTypedEntry(const CRsEntry& a, const CRsEntry& b) {
+bool SameTypedEntry(const RouteEntry& a, const RouteEntry& b) {
     return a.action == b.action && a.loop == b.loop && a.mile == b.mile && a.resetTo == b.resetTo &&
            a.minutes == b.minutes && a.zoneEnd == b.zoneEnd &&
            (a.action != kSpeed || a.speed == b.speed) && a.note == b.note;
 }
 
-bool SameTypedEntries(const CRsEntryArray& a, const CRsEntryArray& b) {
-    return a.GetSize() == b.GetSize() && std::equal(a.begin(), a.end(), b.begin(), SameTypedEntry);
+bool SameTypedEntries(const EntryList& a, const EntryList& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameTypedEntry);
 }
 
-ChangedRows CompareEntries(const CRsEntryArray& before, const CRsEntryArray& after) {
-    const std::size_t oldSize = before.GetSize();
-    const std::size_t newSize = after.GetSize();
+ChangedRows CompareEntries(const EntryList& before, const EntryList& after) {
+    const std::size_t oldSize = before.size();
+    const std::size_t newSize = after.size();
     const std::size_t shorter = std::min(oldSize, newSize);
     std::size_t head = 0;
     while (head < shorter && SameTypedEntry(before[head], after[head]))
@@ -32,7 +32,7 @@ ChangedRows CompareEntries(const CRsEntryArray& before, const CRsEntryArray& aft
     return {head, oldSize - head - tail, newSize - head - tail};
 }
 
-RouteDocument::RouteDocument(const CRsSettings& settings) : m_settings(settings) {
+RouteDocument::RouteDocument(const ProgramSettings& settings) : m_settings(settings) {
     m_history.Reset(ContentNow());
     Recalculate();
 }
@@ -47,18 +47,18 @@ void RouteDocument::RemoveObserver(DocumentObserver* observer) {
 }
 
 DocumentContent RouteDocument::ContentNow() const {
-    const CRsDoc& doc = m_session.Doc();
-    return {doc.m_entries, doc.m_title1,  doc.m_title2,
-            doc.m_title3,  doc.m_keyTime, SetupSettings::Of(m_settings)};
+    const Route& doc = m_session.Doc();
+    return {doc.entries, doc.title1,  doc.title2,
+            doc.title3,  doc.keyTime, SetupSettings::Of(m_settings)};
 }
 
 void RouteDocument::Restore(const DocumentContent& content) {
-    CRsDoc& doc = m_session.Doc();
-    doc.m_entries = content.entries;
-    doc.m_title1 = content.title1;
-    doc.m_title2 = content.title2;
-    doc.m_title3 = content.title3;
-    doc.m_keyTime = content.keyTime;
+    Route& doc = m_session.Doc();
+    doc.entries = content.entries;
+    doc.title1 = content.title1;
+    doc.title2 = content.title2;
+    doc.title3 = content.title3;
+    doc.keyTime = content.keyTime;
     content.setup.ApplyTo(m_settings);
 }
 
@@ -151,7 +151,7 @@ RouteDocument::Opening RouteDocument::ReadToOpen(const std::string& path,
     return opening;
 }
 
-void RouteDocument::CalculateToOpen(Opening& opening, const CRsSettings& settings) {
+void RouteDocument::CalculateToOpen(Opening& opening, const ProgramSettings& settings) {
     if (!opening.read.doc)
         return;
     try {
@@ -183,7 +183,7 @@ DocumentSession::OpenResult RouteDocument::Adopt(Opening opening) {
     return result;
 }
 
-void RouteDocument::Load(CRsDoc doc) {
+void RouteDocument::Load(Route doc) {
     Replace([&] {
         m_session.Doc() = std::move(doc);
         return true;
@@ -191,16 +191,16 @@ void RouteDocument::Load(CRsDoc doc) {
 }
 
 std::vector<std::string> RouteDocument::Saved(const std::string& path) {
-    CRsEntryArray before = m_session.Doc().m_entries;
+    EntryList before = m_session.Doc().entries;
     std::vector<std::string> messages = m_session.Saved(path);
     DocumentChange change = DocumentChange::Of(DocumentChange::kFileName);
-    change.rows = CompareEntries(before, m_session.Doc().m_entries);
+    change.rows = CompareEntries(before, m_session.Doc().entries);
     if (!change.rows.Empty()) {
         // The tidy-up changed rows: announced with the old rows in place.
         change.flags |= DocumentChange::kEntries;
-        std::swap(before, m_session.Doc().m_entries);
+        std::swap(before, m_session.Doc().entries);
         AboutTo(change);
-        std::swap(before, m_session.Doc().m_entries);
+        std::swap(before, m_session.Doc().entries);
     }
     m_history.ReplaceCurrent(ContentNow());
     m_history.MarkClean();
@@ -209,10 +209,10 @@ std::vector<std::string> RouteDocument::Saved(const std::string& path) {
 }
 
 bool RouteDocument::EditEntries(const std::string& label, std::size_t row,
-                                const std::function<void(CRsEntryArray&)>& edit) {
+                                const std::function<void(EntryList&)>& edit) {
     // Edited on a copy, so that the observers can be told which rows will
     // change while the old ones are still there.
-    CRsEntryArray entries = m_session.Doc().m_entries;
+    EntryList entries = m_session.Doc().entries;
     edit(entries);
     const DocumentChange change =
         DocumentChange::Of(DocumentChange::kEntries | DocumentChange::kHistory,
@@ -220,7 +220,7 @@ bool RouteDocument::EditEntries(const std::string& label, std::size_t row,
     if (change.rows.Empty())
         return false;
     AboutTo(change);
-    m_session.Doc().m_entries = std::move(entries);
+    m_session.Doc().entries = std::move(entries);
     m_history.Push(label, row, ContentNow());
     Finish(change, true);
     return true;
@@ -243,16 +243,15 @@ bool RouteDocument::Step(bool undo) {
         return false;
     const std::size_t row = undo ? m_history.Undo() : m_history.Redo();
     const DocumentContent& after = m_history.Current();
-    const CRsDoc& doc = m_session.Doc();
+    const Route& doc = m_session.Doc();
     DocumentChange change = DocumentChange::Of(DocumentChange::kHistory);
-    change.rows = CompareEntries(doc.m_entries, after.entries);
+    change.rows = CompareEntries(doc.entries, after.entries);
     if (!change.rows.Empty()) {
         change.flags |= DocumentChange::kEntries;
         AboutTo(change);
     }
-    if (doc.m_title1 != after.title1 || doc.m_title2 != after.title2 ||
-        doc.m_title3 != after.title3 || doc.m_keyTime != after.keyTime ||
-        !(SetupSettings::Of(m_settings) == after.setup))
+    if (doc.title1 != after.title1 || doc.title2 != after.title2 || doc.title3 != after.title3 ||
+        doc.keyTime != after.keyTime || !(SetupSettings::Of(m_settings) == after.setup))
         change.flags |= DocumentChange::kSetup;
     Restore(after);
     change.focusRow = row;
@@ -268,7 +267,7 @@ bool RouteDocument::Redo() {
     return Step(false);
 }
 
-void RouteDocument::UseSettings(const CRsSettings& settings) {
+void RouteDocument::UseSettings(const ProgramSettings& settings) {
     const bool setupChanged = !(SetupSettings::Of(settings) == SetupSettings::Of(m_settings));
     m_settings = settings;
     if (!setupChanged)

@@ -4,7 +4,7 @@
 #include "editing/document_history.h"
 #include "editing/document_session.h"
 #include "editing/recalculation.h"
-#include "settings/rs_settings.h"
+#include "settings/program_settings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +23,7 @@ namespace vr {
 // learn of changes only from here.
 class RouteDocument {
 public:
-    explicit RouteDocument(const CRsSettings& settings = {});
+    explicit RouteDocument(const ProgramSettings& settings = {});
     RouteDocument(const RouteDocument&) = delete;
     RouteDocument& operator=(const RouteDocument&) = delete;
 
@@ -31,8 +31,8 @@ public:
     void RemoveObserver(DocumentObserver* observer);
 
     const DocumentSession& Session() const { return m_session; }
-    const CRsDoc& Doc() const { return m_session.Doc(); }
-    const CRsSettings& Settings() const { return m_settings; }
+    const Route& Doc() const { return m_session.Doc(); }
+    const ProgramSettings& Settings() const { return m_settings; }
     const Recalculation& LastRecalculation() const { return m_recalc; }
     // Counts New and Open, so that a dialog can tell that the route it was
     // opened for is gone.
@@ -53,17 +53,17 @@ public:
     struct Opening {
         std::string path;
         RouteFileRead read;                  // stopped: the user stopped it
-        CRsSettings settings;                // the ones the calculation used
+        ProgramSettings settings;            // the ones the calculation used
         std::optional<Recalculation> recalc; // empty until calculated
     };
     static constexpr const char* kNoMemoryToOpen = "there is not enough memory to open it";
     static Opening ReadToOpen(const std::string& path, const ReadProgress& progress = {});
-    static void CalculateToOpen(Opening& opening, const CRsSettings& settings);
+    static void CalculateToOpen(Opening& opening, const ProgramSettings& settings);
     // A failed, stopped or empty opening gives its error and changes nothing;
     // a calculation made with other settings than the document's is made again.
     DocumentSession::OpenResult Adopt(Opening opening);
     // A route from elsewhere (a test, a benchmark), unmodified, under the current name.
-    void Load(CRsDoc doc);
+    void Load(Route doc);
     // Saving in two steps, as the session does: the bytes first, then, once
     // they are safely on disk, Saved (tidy-up, new name, not modified).
     std::string SaveBytes() const { return m_session.SaveBytes(); }
@@ -74,7 +74,7 @@ public:
     // When they differ afterwards, the change becomes a step named label
     // that touched row; returns whether anything changed.
     bool EditEntries(const std::string& label, std::size_t row,
-                     const std::function<void(CRsEntryArray&)>& edit);
+                     const std::function<void(EntryList&)>& edit);
     // Setup confirmed: the titles, the key time and the settings Setup holds.
     bool ApplySetup(const DocumentSession::SetupValues& values, const SetupSettings& setup);
 
@@ -88,7 +88,7 @@ public:
     // --- not edits ---
     // Settings read anew from the store, or the windows' own ones changed:
     // recalculates only when a setting the calculation uses changed.
-    void UseSettings(const CRsSettings& settings);
+    void UseSettings(const ProgramSettings& settings);
     // The entry the data-entry grid stands on; nothing on the append row.
     void SetCurrentEntry(std::optional<CurrentEntry> entry);
     const std::optional<CurrentEntry>& GetCurrentEntry() const { return m_current; }
@@ -109,7 +109,7 @@ private:
     bool Step(bool undo);
 
     DocumentSession m_session;
-    CRsSettings m_settings;
+    ProgramSettings m_settings;
     Recalculation m_recalc;
     DocumentHistory m_history;
     std::optional<CurrentEntry> m_current;

@@ -52,7 +52,7 @@ std::string OneLine(std::string text) {
 }
 
 // The entry of one line's cells, or why it does not read.
-std::string ReadRow(const std::vector<std::string_view>& cells, CRsEntry& entry) {
+std::string ReadRow(const std::vector<std::string_view>& cells, RouteEntry& entry) {
     if (cells.size() < 3)
         return "a row needs Mile, Action and value, or Loop, Mile, Action and value";
     const bool hasLoop = cells.size() >= 4;
@@ -60,7 +60,7 @@ std::string ReadRow(const std::vector<std::string_view>& cells, CRsEntry& entry)
     const std::string_view mile = cells[hasLoop ? 1 : 0];
     const std::string_view action = cells[hasLoop ? 2 : 1];
     const std::string_view value = cells[hasLoop ? 3 : 2];
-    entry = CRsEntry{};
+    entry = RouteEntry{};
     entry.action = ActionOfText(action);
     if (entry.action == 0)
         return "\"" + std::string(action) + "\" is not an action";
@@ -117,7 +117,7 @@ PasteRead ReadPastedRows(std::string_view text) {
         const std::vector<std::string_view> cells = SplitTabs(line);
         if (read.entries.empty() && read.refused.empty() && IsHeading(cells))
             continue;
-        CRsEntry entry;
+        RouteEntry entry;
         std::string reason = ReadRow(cells, entry);
         if (reason.empty())
             read.entries.push_back(std::move(entry));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/rs_entry.h"
+#include "route/route_entry.h"
 
 #include <cstddef>
 #include <string>
@@ -17,7 +17,7 @@ std::string RowsAsText(const EntryGrid& grid, const std::vector<int>& rows);
 
 // Pasted text read by the grid's own rules.
 struct PasteRead {
-    std::vector<CRsEntry> entries; // the lines that read, in their order
+    std::vector<RouteEntry> entries; // the lines that read, in their order
     struct Refusal {
         std::size_t line = 0; // counted from 1
         std::string text;

@@ -52,7 +52,7 @@ ZoneRead ReadZoneField(std::string_view text) {
 }
 
 SetupFields SetupFieldsFor(const DocumentSession::SetupValues& values,
-                           const CRsSettings& settings) {
+                           const ProgramSettings& settings) {
     SetupFields fields;
     fields.title1 = values.title1;
     fields.title2 = values.title2;
@@ -83,7 +83,7 @@ bool ReadZoneInto(const std::string& text, SetupField field, std::int32_t& hundr
 
 } // namespace
 
-SetupRead ReadSetupFields(const SetupFields& fields, const CRsSettings& current) {
+SetupRead ReadSetupFields(const SetupFields& fields, const ProgramSettings& current) {
     SetupRead read;
     read.settings = current;
     read.values.title1 = fields.title1;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/document_session.h"
-#include "settings/rs_settings.h"
+#include "settings/program_settings.h"
 
 #include <cstdint>
 #include <string>
@@ -52,20 +52,21 @@ struct SetupFields {
 enum class SetupField { None, MilesBefore, MilesAfter, KeyTime };
 
 // The fields of a document and its settings, as the dialog opens.
-SetupFields SetupFieldsFor(const DocumentSession::SetupValues& values, const CRsSettings& settings);
+SetupFields SetupFieldsFor(const DocumentSession::SetupValues& values,
+                           const ProgramSettings& settings);
 
 struct SetupRead {
     bool ok = false;
     SetupField failed = SetupField::None; // the field to go back to
     std::string message;                  // what to tell the user
     DocumentSession::SetupValues values;
-    CRsSettings settings;
+    ProgramSettings settings;
 };
 // Reads every field back, in the dialog's order (titles, check boxes, miles
 // before, miles after, key time); the first that does not read stops it.
 // Only a read that is ok may be applied or saved: a partly read dialog
 // would save a mix of old and new values although it stays open.
 // Distances are read and checked even while their fields are disabled.
-SetupRead ReadSetupFields(const SetupFields& fields, const CRsSettings& current);
+SetupRead ReadSetupFields(const SetupFields& fields, const ProgramSettings& current);
 
 } // namespace vr

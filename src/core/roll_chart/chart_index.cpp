@@ -56,8 +56,8 @@ private:
 
 } // namespace
 
-RollChartIndex::RollChartIndex(const CRsDoc& doc, const CRsSettings& settings) {
-    const std::size_t records = doc.m_timeline.GetSize();
+RollChartIndex::RollChartIndex(const Route& doc, const ProgramSettings& settings) {
+    const std::size_t records = doc.timeline.size();
     // Mostly one row a record (possible points).
     m_rows.reserve(records + kRcFirstChartRow + 16);
     // The header: rows 0 to 4 are shapes 0 to 4 of their own.
@@ -71,7 +71,7 @@ RollChartIndex::RollChartIndex(const CRsDoc& doc, const CRsSettings& settings) {
     // seen, the rest (nearly every record of a long route) take it as it is.
     std::optional<std::uint32_t> possibleShape;
     for (std::size_t i = 0; i < records; ++i) {
-        const CRsEntry& record = doc.m_timeline[i];
+        const RouteEntry& record = doc.timeline[i];
         if (possibleShape && record.action == kPossible) {
             m_rows.push_back({static_cast<std::uint32_t>(i), *possibleShape, record.routeMile});
             continue;
@@ -83,7 +83,7 @@ RollChartIndex::RollChartIndex(const CRsDoc& doc, const CRsSettings& settings) {
     }
 }
 
-void RollChartIndex::PutRows(Table& table, const CRsDoc& doc, const CRsSettings& settings,
+void RollChartIndex::PutRows(Table& table, const Route& doc, const ProgramSettings& settings,
                              int first, int last, int shift) const {
     first = std::max(first, kRcFirstChartRow);
     if (first > last || first >= RowCount())
@@ -95,12 +95,12 @@ void RollChartIndex::PutRows(Table& table, const CRsDoc& doc, const CRsSettings&
         --start;
     ChartTableRows sink(table, settings, start - 1, {first, last, shift});
     ChartRows<ChartTableRows> rows(sink, settings);
-    const std::size_t records = doc.m_timeline.GetSize();
+    const std::size_t records = doc.timeline.size();
     for (std::size_t i = record; i < records && sink.NextRow() <= last; ++i)
-        rows.Record(doc.m_timeline[i], i == 0);
+        rows.Record(doc.timeline[i], i == 0);
 }
 
-Table RollChartIndex::ShapeTable(const CRsDoc& doc, const CRsSettings& settings) const {
+Table RollChartIndex::ShapeTable(const Route& doc, const ProgramSettings& settings) const {
     Table table(std::max(ShapeCount(), kRcFirstChartRow), kColumns);
     SetUpChartTable(table, doc, settings);
     for (int shape = kRcFirstChartRow; shape < ShapeCount(); ++shape) {
@@ -110,7 +110,7 @@ Table RollChartIndex::ShapeTable(const CRsDoc& doc, const CRsSettings& settings)
     return table;
 }
 
-Table RollChartIndex::Band(const CRsDoc& doc, const CRsSettings& settings, int first,
+Table RollChartIndex::Band(const Route& doc, const ProgramSettings& settings, int first,
                            int last) const {
     const int count = std::max(RowCount(), kRcFirstChartRow);
     first = std::clamp(first, 0, count - 1);

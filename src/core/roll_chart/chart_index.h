@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/rs_doc.h"
-#include "settings/rs_settings.h"
+#include "route/route.h"
+#include "settings/program_settings.h"
 #include "table/table.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ namespace vr {
 class RollChartIndex {
 public:
     RollChartIndex() = default;
-    RollChartIndex(const CRsDoc& doc, const CRsSettings& settings);
+    RollChartIndex(const Route& doc, const ProgramSettings& settings);
 
     // As many as the whole chart table has, the header rows included.
     int RowCount() const { return static_cast<int>(m_rows.size()); }
@@ -28,11 +28,11 @@ public:
     int ShapeCount() const { return static_cast<int>(m_shapeRows.size()); }
 
     // One row of each shape, row s for shape s, made as in the whole table.
-    Table ShapeTable(const CRsDoc& doc, const CRsSettings& settings) const;
+    Table ShapeTable(const Route& doc, const ProgramSettings& settings) const;
     // Rows first to last of the whole table (kept inside it), numbered as
     // there. doc and settings must be the ones the index was made from; a
     // record the timeline no longer has gives empty rows.
-    Table Band(const CRsDoc& doc, const CRsSettings& settings, int first, int last) const;
+    Table Band(const Route& doc, const ProgramSettings& settings, int first, int last) const;
 
     // As RollChartRowForRouteMile finds it in the whole table.
     std::optional<int> RowForRouteMile(std::int32_t routeMile) const;
@@ -48,8 +48,8 @@ public:
 private:
     const Row& At(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
     // Puts the chart rows from first to last into table, each moved by shift.
-    void PutRows(Table& table, const CRsDoc& doc, const CRsSettings& settings, int first, int last,
-                 int shift) const;
+    void PutRows(Table& table, const Route& doc, const ProgramSettings& settings, int first,
+                 int last, int shift) const;
 
     std::vector<Row> m_rows;
     std::vector<int> m_shapeRows; // the first row of each shape

@@ -23,7 +23,7 @@ std::string TenthsText(std::int32_t hundredths) {
 
 } // namespace
 
-ChartColumns ChartColumnsFor(const CRsSettings& settings) {
+ChartColumns ChartColumnsFor(const ProgramSettings& settings) {
     return settings.TimeOnLeft ? ChartColumns{1, 2} : ChartColumns{2, 1};
 }
 

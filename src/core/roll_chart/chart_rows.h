@@ -2,8 +2,8 @@
 
 #include "roll_chart/roll_chart_table.h"
 #include "route/mile_text.h"
-#include "route/rs_doc.h"
-#include "settings/rs_settings.h"
+#include "route/route.h"
+#include "settings/program_settings.h"
 #include "table/table.h"
 
 #include <cstdint>
@@ -28,7 +28,7 @@ struct ChartColumns {
     int time;
     int mile;
 };
-ChartColumns ChartColumnsFor(const CRsSettings& settings);
+ChartColumns ChartColumnsFor(const ProgramSettings& settings);
 
 // "\n" written in a note or title is a line break on the chart.
 std::string WithLineBreaks(const std::string& text);
@@ -48,15 +48,15 @@ std::string ChartMinuteText(std::int32_t time);
 // key is the route mile of the record the row belongs to.
 template <typename Sink> class ChartRows {
 public:
-    ChartRows(Sink& sink, const CRsSettings& settings)
+    ChartRows(Sink& sink, const ProgramSettings& settings)
         : m_sink(sink), m_showSpeeds(settings.ShowSpeeds != 0) {}
 
-    void Records(const CRsEntryArray& timeline) {
-        for (std::size_t i = 0; i < timeline.GetSize(); ++i)
+    void Records(const EntryList& timeline) {
+        for (std::size_t i = 0; i < timeline.size(); ++i)
             Record(timeline[i], i == 0);
     }
 
-    void Record(const CRsEntry& e, bool first) {
+    void Record(const RouteEntry& e, bool first) {
         m_key = e.routeMile;
         switch (e.action) {
         case kPossible:
@@ -123,7 +123,7 @@ private:
         Label(std::move(more), kRcDetailPointSize, colour);
     }
 
-    void Data(const CRsEntry& e, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
+    void Data(const RouteEntry& e, std::optional<Rgb> colour, int speedPoints, Rgb speedColour) {
         // A sink that only counts rows and their looks is spared the texts.
         if constexpr (requires { m_sink.DataLook(m_key, colour, speedPoints, speedColour); })
             m_sink.DataLook(m_key, colour, speedPoints, speedColour);

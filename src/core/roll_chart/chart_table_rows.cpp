@@ -81,7 +81,7 @@ void PutLabel(Table& table, int row, const std::string& text, int points,
 
 } // namespace
 
-void SetUpChartTable(Table& table, const CRsDoc& doc, const CRsSettings& settings) {
+void SetUpChartTable(Table& table, const Route& doc, const ProgramSettings& settings) {
     table.SetStyles(Looks().styles);
     table.fitHeightsCountCovered = true;
     const auto holds = [&table](int row) {
@@ -99,13 +99,13 @@ void SetUpChartTable(Table& table, const CRsDoc& doc, const CRsSettings& setting
     table.SetColumnWidth(columns.time, {Extent::Mils, speeds ? 531 : 1062});
     table.SetColumnWidth(columns.mile, {Extent::Mils, 1062});
     table.SetColumnWidth(3, {Extent::Mils, speeds ? 531 : 0});
-    const std::string* titles[] = {&doc.m_title1, &doc.m_title2, &doc.m_title3};
+    const std::string* titles[] = {&doc.title1, &doc.title2, &doc.title3};
     for (int row = 2; row <= 4; ++row)
         if (holds(row))
             PutLabel(table, row, WithLineBreaks(*titles[row - 2]), kRcLabelPointSize, std::nullopt);
 }
 
-ChartTableRows::ChartTableRows(Table& table, const CRsSettings& settings, int before, Rows rows)
+ChartTableRows::ChartTableRows(Table& table, const ProgramSettings& settings, int before, Rows rows)
     : m_table(table), m_columns(ChartColumnsFor(settings)), m_row(before), m_rows(rows) {}
 
 void ChartTableRows::Label(std::int32_t key, std::string text, int points, Rgb colour) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "roll_chart/chart_rows.h"
-#include "route/rs_doc.h"
-#include "settings/rs_settings.h"
+#include "route/route.h"
+#include "settings/program_settings.h"
 #include "table/table.h"
 
 #include <climits>
@@ -21,7 +21,7 @@ std::uint16_t ChartLookId(int points, std::optional<Rgb> colour, bool label);
 
 // The columns, their widths, the looks, and the leader and title rows of a
 // chart table (those of them that the table holds).
-void SetUpChartTable(Table& table, const CRsDoc& doc, const CRsSettings& settings);
+void SetUpChartTable(Table& table, const Route& doc, const ProgramSettings& settings);
 
 // Puts the chart's rows into a table. Rows are counted from after `before`;
 // those from first to last go to their row plus shift, the others are
@@ -33,7 +33,7 @@ public:
         int last = INT_MAX;
         int shift = 0;
     };
-    ChartTableRows(Table& table, const CRsSettings& settings, int before, Rows rows);
+    ChartTableRows(Table& table, const ProgramSettings& settings, int before, Rows rows);
 
     // The next row's number, counted as the whole chart counts it.
     int NextRow() const { return m_row + 1; }

@@ -33,9 +33,9 @@ private:
     std::string m_buffer;
 };
 
-bool WriteTitles(ChunkedWriter& writer, const CRsDoc& doc, std::string_view lineEnd) {
+bool WriteTitles(ChunkedWriter& writer, const Route& doc, std::string_view lineEnd) {
     std::string& line = writer.Buffer();
-    for (const std::string* title : {&doc.m_title1, &doc.m_title2, &doc.m_title3}) {
+    for (const std::string* title : {&doc.title1, &doc.title2, &doc.title3}) {
         line += *title;
         line += "\t\t";
         if (!writer.EndLine(lineEnd))
@@ -55,7 +55,7 @@ bool Finish(ChunkedWriter& writer, std::ostream& out) {
 // would be: a label and two empty fields, or the three data cells.
 class TextRows {
 public:
-    TextRows(ChunkedWriter& writer, const CRsSettings& settings, std::string_view lineEnd)
+    TextRows(ChunkedWriter& writer, const ProgramSettings& settings, std::string_view lineEnd)
         : m_writer(writer), m_timeFirst(ChartColumnsFor(settings).time == 1), m_lineEnd(lineEnd) {}
 
     void Label(std::int32_t, const std::string& text, int, Rgb) {
@@ -93,7 +93,7 @@ private:
 
 } // namespace
 
-bool WriteRollChartText(std::ostream& out, const Table& table, const CRsDoc& doc,
+bool WriteRollChartText(std::ostream& out, const Table& table, const Route& doc,
                         std::string_view lineEnd) {
     ChunkedWriter writer(out);
     if (!WriteTitles(writer, doc, lineEnd))
@@ -115,13 +115,13 @@ bool WriteRollChartText(std::ostream& out, const Table& table, const CRsDoc& doc
     return Finish(writer, out);
 }
 
-bool WriteRollChartText(std::ostream& out, const CRsDoc& doc, const CRsSettings& settings,
+bool WriteRollChartText(std::ostream& out, const Route& doc, const ProgramSettings& settings,
                         std::string_view lineEnd) {
     ChunkedWriter writer(out);
     if (!WriteTitles(writer, doc, lineEnd))
         return false;
     TextRows rows(writer, settings, lineEnd);
-    ChartRows<TextRows>(rows, settings).Records(doc.m_timeline);
+    ChartRows<TextRows>(rows, settings).Records(doc.timeline);
     return !rows.Failed() && Finish(writer, out);
 }
 

@@ -36,18 +36,18 @@ int RowsFor(std::int32_t action, bool first, bool showSpeeds) {
 
 } // namespace
 
-Table BuildRollChartTable(const CRsDoc& doc, const CRsSettings& settings) {
+Table BuildRollChartTable(const Route& doc, const ProgramSettings& settings) {
     const bool showSpeeds = settings.ShowSpeeds != 0;
     int rows = kRcFirstChartRow;
-    for (std::size_t i = 0; i < doc.m_timeline.GetSize(); ++i)
-        rows += RowsFor(doc.m_timeline[i].action, i == 0, showSpeeds);
+    for (std::size_t i = 0; i < doc.timeline.size(); ++i)
+        rows += RowsFor(doc.timeline[i].action, i == 0, showSpeeds);
 
     Table table(rows, kLastColumn + 1);
     // Minutes, tenths and speeds: a few bytes of text a row.
     table.Reserve(rows, static_cast<std::size_t>(rows) * 8);
     SetUpChartTable(table, doc, settings);
     ChartTableRows chart(table, settings, kRcFirstChartRow - 1, {});
-    ChartRows<ChartTableRows>(chart, settings).Records(doc.m_timeline);
+    ChartRows<ChartTableRows>(chart, settings).Records(doc.timeline);
     table.SetRowCount(chart.LastRow() + 1);
     return table;
 }

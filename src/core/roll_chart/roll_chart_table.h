@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/rs_doc.h"
-#include "settings/rs_settings.h"
+#include "route/route.h"
+#include "settings/program_settings.h"
 #include "table/table.h"
 
 #include <optional>
@@ -11,7 +11,7 @@ namespace vr {
 // The rider's strip: a leader row, three title rows, then for every timeline
 // record its rows: the minute and mileage of each possible point, and the
 // route's events as large coloured labels. Row keys carry the route mile.
-Table BuildRollChartTable(const CRsDoc& doc, const CRsSettings& settings);
+Table BuildRollChartTable(const Route& doc, const ProgramSettings& settings);
 
 inline constexpr int kRcLabelPointSize = 17;
 inline constexpr int kRcDetailPointSize = 24;

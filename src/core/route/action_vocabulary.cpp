@@ -1,6 +1,6 @@
 #include "route/action_vocabulary.h"
 
-#include "route/rs_entry.h"
+#include "route/route_entry.h"
 
 #include <array>
 

@@ -14,8 +14,8 @@ std::string WhyNotReadBack(std::string_view bytes) {
         return "the route sheet would be " + std::to_string(bytes.size()) +
                " bytes, more than the " + std::to_string(kMaxRouteFileBytes) +
                " a route sheet file may have, and could not be opened again; nothing was written";
-    CRsDoc again;
-    const RsReadResult read = ReadRouteSheet(bytes, again);
+    Route again;
+    const RouteReadResult read = ReadRouteSheet(bytes, again);
     if (read.badLine)
         return "it could not be read back (" + ReplaceAll(read.diagnostics.front(), "\n", ": ") +
                "); nothing was written";
@@ -50,7 +50,7 @@ RouteFileRead ReadRouteFile(const std::filesystem::path& path, const ReadProgres
         result.error = errno != 0 ? std::strerror(errno) : "the file cannot be opened";
         return result;
     }
-    RsLoadResult loaded = CRsDoc::Load(file, kMaxRouteFileBytes, progress);
+    RouteLoadResult loaded = Route::Load(file, kMaxRouteFileBytes, progress);
     if (loaded.stopped) {
         result.stopped = true;
         return result;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/rs_doc.h"
-#include "route/rs_file.h"
+#include "route/route.h"
+#include "route/route_sheet_text.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -18,7 +18,7 @@ inline constexpr std::uintmax_t kMaxRouteFileBytes = 8u << 20;
 
 struct RouteFileRead {
     // The document read; empty when the file could not be read at all.
-    std::optional<CRsDoc> doc;
+    std::optional<Route> doc;
     // The file had a bad line: only the lines before it were read.
     bool badLine = false;
     // Messages for the user about the file's content, in order.

@@ -26,13 +26,13 @@ std::string NoteLine(const Fields& f) {
 
 } // namespace
 
-bool WriteRouteSheetText(std::ostream& out, const Table& table, const CRsDoc& doc,
+bool WriteRouteSheetText(std::ostream& out, const Table& table, const Route& doc,
                          std::string_view lineEnd) {
     auto line = [&](const std::string& text) {
         out << text << lineEnd;
         return static_cast<bool>(out);
     };
-    if (!line(doc.m_title1) || !line(doc.m_title2) || !line(doc.m_title3))
+    if (!line(doc.title1) || !line(doc.title2) || !line(doc.title3))
         return false;
     if (!line(LongLine({"Start", "Start", "", "", "Miles", "End", "End"})) ||
         !line(LongLine({"Time", "Mile", "Action", "", "To Go", "Mile", "Time"})))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/rs_doc.h"
+#include "route/route.h"
 #include "table/table.h"
 
 #include <ostream>
@@ -11,7 +11,7 @@ namespace vr {
 // Writes the route sheet as fixed-width text: the three titles, two header
 // lines, then one line per table row read back from the cells. Returns false
 // when the stream failed; what was written stays.
-bool WriteRouteSheetText(std::ostream& out, const Table& table, const CRsDoc& doc,
+bool WriteRouteSheetText(std::ostream& out, const Table& table, const Route& doc,
                          std::string_view lineEnd);
 
 } // namespace vr

@@ -44,11 +44,11 @@ void SetUpHeader(Table& table) {
 }
 
 // The entry that ends a speed leg: the next speed entry, else the last entry.
-const CRsEntry& LegEnd(const CRsEntryArray& entries, std::size_t index) {
-    for (std::size_t k = index + 1; k < entries.GetSize(); ++k)
+const RouteEntry& LegEnd(const EntryList& entries, std::size_t index) {
+    for (std::size_t k = index + 1; k < entries.size(); ++k)
         if (entries[k].action == kSpeed)
             return entries[k];
-    return entries[entries.GetSize() - 1];
+    return entries[entries.size() - 1];
 }
 
 // The time to cover distance at the running speed, counted from start; none
@@ -72,17 +72,17 @@ std::int32_t Diff(std::int32_t a, std::int32_t b) {
 
 class RowWriter {
 public:
-    RowWriter(Table& table, const CRsEntryArray& entries) : m_table(table), m_entries(entries) {}
+    RowWriter(Table& table, const EntryList& entries) : m_table(table), m_entries(entries) {}
 
     void Write(std::size_t index) {
-        const CRsEntry& e = m_entries[index];
+        const RouteEntry& e = m_entries[index];
         m_row = static_cast<int>(index) + 1;
         PutTime(kRsStartTime, e.time);
         Put(kRsStartMile, FormatMile(e.mile));
         Put(kRsAction, std::string(ActionLabel(e.action)));
         switch (e.action) {
         case kSpeed: {
-            const CRsEntry& end = LegEnd(m_entries, index);
+            const RouteEntry& end = LegEnd(m_entries, index);
             Put(kRsDetail, Format("%2d mph", e.speed));
             m_runningSpeed = e.speed;
             Put(kRsMilesToGo, FormatMile(Diff(end.routeMile, e.routeMile)));
@@ -135,7 +135,7 @@ private:
     }
 
     // Target mileage, end mile and the end time at the running speed.
-    void Extent(const CRsEntry& e, std::int32_t target) {
+    void Extent(const RouteEntry& e, std::int32_t target) {
         Put(kRsDetail, FormatMile(target) + " mi");
         Put(kRsEndMile, FormatMile(target));
         if (e.time == kNotTimed)
@@ -145,20 +145,20 @@ private:
     }
 
     Table& m_table;
-    const CRsEntryArray& m_entries;
+    const EntryList& m_entries;
     int m_row = 0;
     std::int32_t m_runningSpeed = -1;
 };
 
 } // namespace
 
-Table BuildRouteSheetTable(const CRsDoc& doc) {
-    const std::size_t count = doc.m_entries.GetSize();
+Table BuildRouteSheetTable(const Route& doc) {
+    const std::size_t count = doc.entries.size();
     Table table(static_cast<int>(count) + 1, kRsColumnCount);
     // Times, miles, an action label and a detail: some fifty bytes of text a row.
     table.Reserve(static_cast<int>(count) + 1, (count + 1) * 64);
     SetUpHeader(table);
-    RowWriter writer(table, doc.m_entries);
+    RowWriter writer(table, doc.entries);
     for (std::size_t i = 0; i < count; ++i)
         writer.Write(i);
     return table;

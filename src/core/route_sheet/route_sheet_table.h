@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/rs_doc.h"
+#include "route/route.h"
 #include "table/table.h"
 
 #include <array>
@@ -24,7 +24,7 @@ enum RouteSheetColumn : int {
 // One row per route entry under a header row: start time and mile, action,
 // its detail, and for actions with an extent the miles to go, end mile and
 // end time. Reads the entries and their computed times only.
-Table BuildRouteSheetTable(const CRsDoc& doc);
+Table BuildRouteSheetTable(const Route& doc);
 
 // The printed page header: the titles moved down to the last of three lines,
 // in their order, with blank lines above them.

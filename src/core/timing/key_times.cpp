@@ -15,7 +15,7 @@ std::string MileText(std::int32_t mile) {
     return PadLeft(FormatFixed(mile * 0.01, 2), 5);
 }
 
-std::string EntryMessage(const CRsEntry& entry, const std::string& what) {
+std::string EntryMessage(const RouteEntry& entry, const std::string& what) {
     return Format("loop %d mile ", entry.loop) + MileText(entry.mile) + " - " + what;
 }
 
@@ -27,7 +27,7 @@ std::int32_t Narrow(std::int64_t value) {
 
 // No check on a speed change: a possible followed by the speed record at
 // the same place and time is ruled out.
-bool StandsOnSpeedChange(const CRsEntry& record, const CRsEntry& next) {
+bool StandsOnSpeedChange(const RouteEntry& record, const RouteEntry& next) {
     return record.action == kPossible && next.action == kSpeed &&
            record.routeMile == next.routeMile && record.time == next.time;
 }
@@ -44,23 +44,23 @@ public:
     // With marks, the builder also rules out the possibles that stand on a
     // speed change and keeps the running maximum of routeMile that the
     // exclusion walks start from, so the timeline need not be read again.
-    TimelineBuilder(CRsDoc& doc, const MessageSink& sink, ExclusionMarks* marks)
-        : m_entries(doc.m_entries), m_timeline(doc.m_timeline), m_sink(sink), m_marks(marks),
-          m_reusable(doc.m_timeline.GetSize()) {
-        T = std::int64_t{doc.m_keyTime} * 60;
+    TimelineBuilder(Route& doc, const MessageSink& sink, ExclusionMarks* marks)
+        : m_entries(doc.entries), m_timeline(doc.timeline), m_sink(sink), m_marks(marks),
+          m_reusable(doc.timeline.size()) {
+        T = std::int64_t{doc.keyTime} * 60;
         SetSpeed(m_entries[0].speed);
     }
 
     // The records of the last timeline are written over in place and the
     // rest cut off at the end, also when the walk is left by an exception.
-    ~TimelineBuilder() { m_timeline.Truncate(std::min(m_count, m_timeline.GetSize())); }
+    ~TimelineBuilder() { m_timeline.Truncate(std::min(m_count, m_timeline.size())); }
     TimelineBuilder(const TimelineBuilder&) = delete;
     TimelineBuilder& operator=(const TimelineBuilder&) = delete;
 
     void Run() {
-        const std::size_t n = m_entries.GetSize();
+        const std::size_t n = m_entries.size();
         // Every entry the walk reaches gets its time; the others have none.
-        for (CRsEntry& entry : m_entries)
+        for (RouteEntry& entry : m_entries)
             entry.time = kNotTimed;
         std::size_t i = 0;
         while (i < n && !m_stopped) {
@@ -96,7 +96,7 @@ private:
     }
 
     // The next record to write: one of the last timeline's, else a new one.
-    CRsEntry& NextRecord() {
+    RouteEntry& NextRecord() {
         return m_count < m_reusable ? m_timeline[m_count] : m_timeline.AddNew();
     }
 
@@ -106,7 +106,7 @@ private:
 
     // Writes record as the check point at the grid's reference point, before
     // the entry next; its route distance.
-    std::int32_t PutPossible(CRsEntry& record, const CRsEntry& next) {
+    std::int32_t PutPossible(RouteEntry& record, const RouteEntry& next) {
         const std::int32_t routeMile = Narrow(B);
         SetPossible(record, Narrow(T), L, Narrow(G), routeMile, next.loopBase, S);
         return routeMile;
@@ -114,7 +114,7 @@ private:
 
     // The check point at the grid's reference point; next is the entry the
     // walk goes on to, named if the route stops here.
-    void Possible(const CRsEntry& next) {
+    void Possible(const RouteEntry& next) {
         if (!InTime(next, T) || !Room(next))
             return;
         Written(PutPossible(NextRecord(), next));
@@ -124,7 +124,7 @@ private:
     // nothing but check points: most of a long route. Written in one run
     // when every one of them is in time and has room, else left to the
     // walk's step by step, which stops where the first one would not.
-    void PossiblesBefore(const CRsEntry& next) {
+    void PossiblesBefore(const RouteEntry& next) {
         if (S <= 0 || dD <= 0 || dT <= 0 || !PossibleHere())
             return;
         const std::int64_t run = (next.mile - G + dD - 1) / dD;
@@ -138,7 +138,7 @@ private:
             runningMax.resize(runningMax.size() + steps);
             highest = runningMax.data() + runningMax.size() - steps;
         }
-        const auto put = [&](CRsEntry& record, std::size_t step) {
+        const auto put = [&](RouteEntry& record, std::size_t step) {
             const std::int32_t routeMile = PutPossible(record, next);
             if (highest)
                 highest[step] = Highest(routeMile);
@@ -148,7 +148,7 @@ private:
         };
         // Over the last timeline's records first, then new ones.
         const std::size_t over = m_count < m_reusable ? std::min(m_reusable - m_count, steps) : 0;
-        CRsEntry* const reused =
+        RouteEntry* const reused =
             over > 0 ? &*(m_timeline.begin() + static_cast<std::ptrdiff_t>(m_count)) : nullptr;
         for (std::size_t step = 0; step < over; ++step)
             put(reused[step], step);
@@ -159,7 +159,7 @@ private:
 
     // The walk ends at the first entry it cannot time, said once; every
     // entry after it keeps no time rather than a wrong one.
-    void Stop(const CRsEntry& at, const std::string& why) {
+    void Stop(const RouteEntry& at, const std::string& why) {
         if (!m_stopped)
             Report(at, why);
         m_stopped = true;
@@ -167,14 +167,14 @@ private:
 
     // Each record is counted as it is written, so no route, however its
     // entries lie, makes the timeline longer than the limit.
-    bool Room(const CRsEntry& at) {
+    bool Room(const RouteEntry& at) {
         if (m_count < kMaxTimelineRecords)
             return true;
         Stop(at, Format("route too long to time: stopped after %zu check points", m_count));
         return false;
     }
 
-    bool InTime(const CRsEntry& at, std::int64_t time) {
+    bool InTime(const RouteEntry& at, std::int64_t time) {
         if (time <= kMaxDueTime)
             return true;
         Stop(at, "times past 9999:59:59: the route after it has no times");
@@ -193,27 +193,27 @@ private:
         ++m_count;
     }
 
-    void MarkSpeedChange(const CRsEntry& speed) {
+    void MarkSpeedChange(const RouteEntry& speed) {
         if (m_count == 0)
             return;
-        CRsEntry& previous = m_timeline[m_count - 1];
+        RouteEntry& previous = m_timeline[m_count - 1];
         if (StandsOnSpeedChange(previous, speed))
             previous.action = kExcluded;
     }
 
-    void CheckLoop(const CRsEntry& entry) {
+    void CheckLoop(const RouteEntry& entry) {
         if (entry.loop > L)
             Report(entry, Format("loop '%d' without reset to 0 on loop %d", entry.loop, L));
         else if (entry.loop < L)
             Report(entry, Format("loop '%d' past reset to 0 is invalid", entry.loop));
     }
 
-    void Report(const CRsEntry& entry, const std::string& what) {
+    void Report(const RouteEntry& entry, const std::string& what) {
         if (m_sink)
             m_sink(EntryMessage(entry, what));
     }
 
-    void Copy(CRsEntry& entry) {
+    void Copy(RouteEntry& entry) {
         if (entry.action < kSpeed || entry.action > kEnd)
             return;
         if (!Room(entry)) {
@@ -226,7 +226,7 @@ private:
         Written(entry.routeMile);
     }
 
-    void TakeTime(const CRsEntry& entry) {
+    void TakeTime(const RouteEntry& entry) {
         T += std::int64_t{entry.minutes} * 60;
         if (!InTime(entry, T))
             return;
@@ -240,7 +240,7 @@ private:
     }
 
     // An entry between grid points: due on the line back from the next point.
-    void OffGrid(CRsEntry& entry) {
+    void OffGrid(RouteEntry& entry) {
         const std::int64_t back = dD > 0 ? (G - entry.mile) * dT / dD : 0;
         if (!InTime(entry, T - back))
             return;
@@ -249,7 +249,7 @@ private:
         ByAction(entry, false);
     }
 
-    void OnGrid(CRsEntry& entry) {
+    void OnGrid(RouteEntry& entry) {
         if (!InTime(entry, T))
             return;
         entry.time = Narrow(T);
@@ -257,7 +257,7 @@ private:
         ByAction(entry, true);
     }
 
-    void ByAction(CRsEntry& entry, bool onGrid) {
+    void ByAction(RouteEntry& entry, bool onGrid) {
         switch (entry.action) {
         case kSpeed:
             Copy(entry);
@@ -293,8 +293,8 @@ private:
         }
     }
 
-    CRsEntryArray& m_entries;
-    CRsEntryArray& m_timeline;
+    EntryList& m_entries;
+    EntryList& m_timeline;
     const MessageSink& m_sink;
     ExclusionMarks* m_marks;
     std::size_t m_reusable;  // records of the last timeline, to write over
@@ -313,13 +313,13 @@ private:
 
 } // namespace
 
-std::size_t EstimateTimelineRecords(const CRsEntryArray& entries) {
+std::size_t EstimateTimelineRecords(const EntryList& entries) {
     // A check point every grid step of the running speed, plus the entries.
-    std::int64_t records = static_cast<std::int64_t>(entries.GetSize()) + 1;
+    std::int64_t records = static_cast<std::int64_t>(entries.size()) + 1;
     std::int32_t distStep = 0;
     std::int32_t timeStep = 0;
-    const CRsEntry* previous = nullptr;
-    for (const CRsEntry& entry : entries) {
+    const RouteEntry* previous = nullptr;
+    for (const RouteEntry& entry : entries) {
         if (previous && distStep > 0 && entry.loop == previous->loop && entry.mile > previous->mile)
             records += (std::int64_t{entry.mile} - previous->mile) / distStep + 1;
         if (entry.action == kSpeed)
@@ -331,19 +331,19 @@ std::size_t EstimateTimelineRecords(const CRsEntryArray& entries) {
 
 namespace {
 
-void BuildTimeline(CRsDoc& doc, const MessageSink& sink, ExclusionMarks* marks) {
+void BuildTimeline(Route& doc, const MessageSink& sink, ExclusionMarks* marks) {
     // After an edit the new timeline is about as long as the last one; the
     // first time it is sized from the route, so it does not grow from nothing.
     // The storage stays: a recalculation writes over the last records
     // without asking the system for fresh memory (and its page faults).
-    const std::size_t previous = doc.m_timeline.GetSize();
-    if (doc.m_entries.IsEmpty()) {
-        doc.m_timeline.Clear();
+    const std::size_t previous = doc.timeline.size();
+    if (doc.entries.empty()) {
+        doc.timeline.Clear();
         return;
     }
-    const std::size_t expected = previous > 0 ? previous : EstimateTimelineRecords(doc.m_entries);
+    const std::size_t expected = previous > 0 ? previous : EstimateTimelineRecords(doc.entries);
     const std::size_t room = expected + expected / 8;
-    doc.m_timeline.Reserve(room);
+    doc.timeline.Reserve(room);
     if (marks)
         marks->runningMax.reserve(room);
     TimelineBuilder(doc, sink, marks).Run();
@@ -351,12 +351,12 @@ void BuildTimeline(CRsDoc& doc, const MessageSink& sink, ExclusionMarks* marks) 
 
 } // namespace
 
-void BuildTimeline(CRsDoc& doc, const MessageSink& sink) {
+void BuildTimeline(Route& doc, const MessageSink& sink) {
     BuildTimeline(doc, sink, nullptr);
 }
 
-std::optional<std::pair<std::int32_t, std::int32_t>> ExclusionRange(const CRsEntry& entry,
-                                                                    const CRsSettings& settings) {
+std::optional<std::pair<std::int32_t, std::int32_t>>
+ExclusionRange(const RouteEntry& entry, const ProgramSettings& settings) {
     const std::int64_t at = entry.routeMile;
     std::int64_t lo = 0;
     std::int64_t hi = 0;
@@ -392,37 +392,36 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ExclusionRange(const CRsEnt
     return std::make_pair(Narrow(lo), Narrow(hi));
 }
 
-bool ExcludePossibles(CRsEntryArray& timeline, std::int32_t lo, std::int32_t hi,
-                      std::int32_t loop) {
+bool ExcludePossibles(EntryList& timeline, std::int32_t lo, std::int32_t hi, std::int32_t loop) {
     return ExcludeFrom(timeline, 0, lo, hi, loop);
 }
 
-void ApplyExclusions(CRsDoc& doc, const CRsSettings& settings) {
-    PossibleExcluder excluder(doc.m_timeline);
-    for (const CRsEntry& entry : doc.m_entries)
+void ApplyExclusions(Route& doc, const ProgramSettings& settings) {
+    PossibleExcluder excluder(doc.timeline);
+    for (const RouteEntry& entry : doc.entries)
         if (const auto range = ExclusionRange(entry, settings))
             excluder.Exclude(range->first, range->second, entry.loop);
 }
 
-void ExcludeOnSpeedChanges(CRsEntryArray& timeline) {
-    const std::size_t size = timeline.GetSize();
+void ExcludeOnSpeedChanges(EntryList& timeline) {
+    const std::size_t size = timeline.size();
     for (std::size_t k = 0; k + 1 < size; ++k) {
-        CRsEntry& here = timeline[k];
-        const CRsEntry& next = timeline[k + 1];
+        RouteEntry& here = timeline[k];
+        const RouteEntry& next = timeline[k + 1];
         if (StandsOnSpeedChange(here, next))
             here.action = kExcluded;
     }
 }
 
-void CalcKeyTimes(CRsDoc& doc, const CRsSettings& settings, const MessageSink& sink) {
+void CalcKeyTimes(Route& doc, const ProgramSettings& settings, const MessageSink& sink) {
     // The points on speed changes are ruled out while the timeline is
     // written, before the exclusion ranges below: both only turn possibles
     // into excluded points, and neither walk depends on the other's marks,
     // so the order does not change the result.
     ExclusionMarks marks;
     BuildTimeline(doc, sink, &marks);
-    PossibleExcluder excluder(doc.m_timeline, std::move(marks.runningMax));
-    for (const CRsEntry& entry : doc.m_entries)
+    PossibleExcluder excluder(doc.timeline, std::move(marks.runningMax));
+    for (const RouteEntry& entry : doc.entries)
         if (const auto range = ExclusionRange(entry, settings))
             excluder.Exclude(range->first, range->second, entry.loop);
 }

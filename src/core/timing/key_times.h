@@ -1,7 +1,7 @@
 #pragma once
 
-#include "route/rs_doc.h"
-#include "settings/rs_settings.h"
+#include "route/route.h"
+#include "settings/program_settings.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,24 +25,24 @@ inline constexpr std::int32_t kMaxDueTime = 9999 * 3600 + 59 * 60 + 59;
 // Receives the route's inconsistencies, one line each, in the order found.
 using MessageSink = std::function<void(const std::string&)>;
 
-// Sets every entry's time, rebuilds doc.m_timeline with the possible and
+// Sets every entry's time, rebuilds doc.timeline with the possible and
 // excluded check points, and reports what is inconsistent. Never refuses a
 // route: it reports and computes on.
-void CalcKeyTimes(CRsDoc& doc, const CRsSettings& settings, const MessageSink& sink);
+void CalcKeyTimes(Route& doc, const ProgramSettings& settings, const MessageSink& sink);
 
 // About how many records the route's timeline will hold, to size it once.
-std::size_t EstimateTimelineRecords(const CRsEntryArray& entries);
+std::size_t EstimateTimelineRecords(const EntryList& entries);
 
 // The steps of CalcKeyTimes, for those who need them one at a time.
 // 1-3: times and the timeline of possibles.
-void BuildTimeline(CRsDoc& doc, const MessageSink& sink);
+void BuildTimeline(Route& doc, const MessageSink& sink);
 // 4: the stretches where no check may stand.
-void ApplyExclusions(CRsDoc& doc, const CRsSettings& settings);
+void ApplyExclusions(Route& doc, const ProgramSettings& settings);
 // 5: no check on a speed change.
-void ExcludeOnSpeedChanges(CRsEntryArray& timeline);
+void ExcludeOnSpeedChanges(EntryList& timeline);
 
 // Makes record the possible check point at (time, loop, mile, routeMile).
-inline void SetPossible(CRsEntry& record, std::int32_t time, std::int32_t loop, std::int32_t mile,
+inline void SetPossible(RouteEntry& record, std::int32_t time, std::int32_t loop, std::int32_t mile,
                         std::int32_t routeMile, std::int32_t loopBase, std::int32_t speed) {
     record.action = kPossible;
     record.time = time;
@@ -59,12 +59,12 @@ inline void SetPossible(CRsEntry& record, std::int32_t time, std::int32_t loop, 
 
 // The open range of route distance (lo, hi) in which the entry rules out a
 // check, or nothing for an entry that rules out none.
-std::optional<std::pair<std::int32_t, std::int32_t>> ExclusionRange(const CRsEntry& entry,
-                                                                    const CRsSettings& settings);
+std::optional<std::pair<std::int32_t, std::int32_t>>
+ExclusionRange(const RouteEntry& entry, const ProgramSettings& settings);
 
 // Walks the timeline from its start: records at or below lo are passed over,
 // the first at or above hi ends the walk (true), one of another loop inside
 // the range ends it too (false); possibles inside the range become excluded.
-bool ExcludePossibles(CRsEntryArray& timeline, std::int32_t lo, std::int32_t hi, std::int32_t loop);
+bool ExcludePossibles(EntryList& timeline, std::int32_t lo, std::int32_t hi, std::int32_t loop);
 
 } // namespace vr

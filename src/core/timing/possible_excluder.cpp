@@ -11,18 +11,18 @@ constexpr std::int32_t kNoLoop = INT32_MIN;
 
 } // namespace
 
-PossibleExcluder::PossibleExcluder(CRsEntryArray& timeline)
-    : m_timeline(timeline), m_size(timeline.GetSize()) {
+PossibleExcluder::PossibleExcluder(EntryList& timeline)
+    : m_timeline(timeline), m_size(timeline.size()) {
     m_runningMax.reserve(m_size);
     std::int32_t highest = INT32_MIN;
-    for (const CRsEntry& record : timeline) {
+    for (const RouteEntry& record : timeline) {
         highest = std::max(highest, record.routeMile);
         m_runningMax.push_back(highest);
     }
 }
 
-PossibleExcluder::PossibleExcluder(CRsEntryArray& timeline, std::vector<std::int32_t> runningMax)
-    : m_timeline(timeline), m_size(timeline.GetSize()), m_runningMax(std::move(runningMax)) {}
+PossibleExcluder::PossibleExcluder(EntryList& timeline, std::vector<std::int32_t> runningMax)
+    : m_timeline(timeline), m_size(timeline.size()), m_runningMax(std::move(runningMax)) {}
 
 void PossibleExcluder::BuildIndex() {
     m_indexed = true;
@@ -31,7 +31,7 @@ void PossibleExcluder::BuildIndex() {
     // Leaves past the end never stop a walk and hold no loop.
     m_tree.assign(2 * m_leaves, {INT32_MIN, INT32_MAX, kNoLoop});
     for (std::size_t k = 0; k < m_size; ++k) {
-        const CRsEntry& record = m_timeline[k];
+        const RouteEntry& record = m_timeline[k];
         m_tree[m_leaves + k] = {record.routeMile, record.loop, record.loop};
     }
     for (std::size_t node = m_leaves - 1; node >= 1; --node) {
@@ -109,7 +109,7 @@ bool PossibleExcluder::Exclude(std::int32_t lo, std::int32_t hi, std::int32_t lo
     const std::size_t atLoop = FirstOtherLoop(start, lo, loop);
     const std::size_t end = std::min(atHi, atLoop);
     for (std::size_t k = NextOpen(start); k < end; k = NextOpen(k + 1)) {
-        CRsEntry& record = m_timeline[k];
+        RouteEntry& record = m_timeline[k];
         if (record.routeMile > lo) {
             record.action = kExcluded;
             m_next[k] = k + 1;
@@ -118,13 +118,13 @@ bool PossibleExcluder::Exclude(std::int32_t lo, std::int32_t hi, std::int32_t lo
     return atLoop >= atHi;
 }
 
-bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, std::int32_t hi,
+bool ExcludeFrom(EntryList& timeline, std::size_t first, std::int32_t lo, std::int32_t hi,
                  std::int32_t loop, std::size_t* walked) {
-    const std::size_t size = timeline.GetSize();
+    const std::size_t size = timeline.size();
     for (std::size_t k = first; k < size; ++k) {
         if (walked)
             ++*walked;
-        CRsEntry& record = timeline[k];
+        RouteEntry& record = timeline[k];
         if (record.routeMile <= lo)
             continue;
         if (record.routeMile >= hi)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/rs_entry_array.h"
+#include "route/entry_list.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +11,7 @@ namespace vr {
 // passed over, the first at or above hi ends the walk (true), one of another
 // loop inside the range ends it too (false); possibles inside become excluded.
 // walked, when given, counts the records passed.
-bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, std::int32_t hi,
+bool ExcludeFrom(EntryList& timeline, std::size_t first, std::int32_t lo, std::int32_t hi,
                  std::int32_t loop, std::size_t* walked = nullptr);
 
 // ExcludePossibles for many ranges over one timeline, with the same marks as
@@ -29,10 +29,10 @@ bool ExcludeFrom(CRsEntryArray& timeline, std::size_t first, std::int32_t lo, st
 //   no record is marked twice.
 class PossibleExcluder {
 public:
-    explicit PossibleExcluder(CRsEntryArray& timeline);
+    explicit PossibleExcluder(EntryList& timeline);
     // With the running maximum of routeMile up to each record, gathered
     // while the timeline was written, so it need not be read for it.
-    PossibleExcluder(CRsEntryArray& timeline, std::vector<std::int32_t> runningMax);
+    PossibleExcluder(EntryList& timeline, std::vector<std::int32_t> runningMax);
     bool Exclude(std::int32_t lo, std::int32_t hi, std::int32_t loop);
 
 private:
@@ -54,7 +54,7 @@ private:
     // Builds the tree and the chain, once walks have grown long.
     void BuildIndex();
 
-    CRsEntryArray& m_timeline;
+    EntryList& m_timeline;
     std::size_t m_size = 0;
     std::size_t m_leaves = 1;
     std::vector<std::int32_t> m_runningMax;

@@ -4,10 +4,10 @@
 
 namespace vr {
 
-RouteTotals ShowTotals(const CRsDoc& doc) {
+RouteTotals ShowTotals(const Route& doc) {
     std::int64_t freeTime = 0;
     std::int64_t resets = 0;
-    for (const CRsEntry& entry : doc.m_entries) {
+    for (const RouteEntry& entry : doc.entries) {
         if (entry.action == kFreeTime || entry.action == kBreak)
             freeTime += entry.minutes;
         else if (entry.action == kReset && entry.resetTo > entry.mile)
@@ -16,13 +16,13 @@ RouteTotals ShowTotals(const CRsDoc& doc) {
     RouteTotals totals;
     totals.totalResets = FormatFixed(static_cast<double>(resets) * 0.01, 2);
     totals.totalFreeTime = Format("%lld", static_cast<long long>(freeTime));
-    if (doc.m_timeline.GetSize() >= 2) {
-        const CRsEntry& last = doc.m_timeline[doc.m_timeline.GetSize() - 1];
+    if (doc.timeline.size() >= 2) {
+        const RouteEntry& last = doc.timeline[doc.timeline.size() - 1];
         totals.endTime = Format("%d:%02d", last.time / 3600, (last.time / 60) % 60);
         totals.groundMiles = FormatFixed(static_cast<double>(last.routeMile - resets) * 0.01, 2);
         totals.endMileage = FormatFixed(last.mile * 0.01, 2);
     }
-    totals.keyTime = Format("%2d:%02d", doc.m_keyTime / 60, doc.m_keyTime % 60);
+    totals.keyTime = Format("%2d:%02d", doc.keyTime / 60, doc.keyTime % 60);
     return totals;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/rs_doc.h"
+#include "route/route.h"
 
 #include <string>
 
@@ -16,6 +16,6 @@ struct RouteTotals {
     std::string totalResets;   // distance skipped by forward resets
 };
 
-RouteTotals ShowTotals(const CRsDoc& doc);
+RouteTotals ShowTotals(const Route& doc);
 
 } // namespace vr

@@ -101,7 +101,7 @@ private:
 // characters, a time of up to 22, separators.
 constexpr std::size_t kLongestLine = 128;
 
-void WriteLine(Cursor& cursor, const CRsEntry& record) {
+void WriteLine(Cursor& cursor, const RouteEntry& record) {
     cursor.Put(record.action == kExcluded ? std::string_view("excluded")
                                           : ActionKeyword(record.action));
     cursor.Put('\t');
@@ -119,11 +119,11 @@ void WriteLine(Cursor& cursor, const CRsEntry& record) {
 
 } // namespace
 
-bool WriteTimelineText(std::ostream& out, const CRsEntryArray& timeline) {
+bool WriteTimelineText(std::ostream& out, const EntryList& timeline) {
     constexpr std::size_t kPiece = 1 << 16;
     std::vector<char> buffer(kPiece + kLongestLine);
     Cursor cursor(buffer.data());
-    for (const CRsEntry& record : timeline) {
+    for (const RouteEntry& record : timeline) {
         WriteLine(cursor, record);
         if (static_cast<std::size_t>(cursor.At() - buffer.data()) >= kPiece) {
             if (!out.write(buffer.data(), cursor.At() - buffer.data()))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/rs_entry_array.h"
+#include "route/entry_list.h"
 
 #include <ostream>
 
@@ -10,6 +10,6 @@ namespace vr {
 // action keyword ("excluded" for a ruled-out point), time of day, loop, mile
 // and route mile without their leading blanks, speed. Handed to the stream
 // in pieces of 64 KB; false when it failed.
-bool WriteTimelineText(std::ostream& out, const CRsEntryArray& timeline);
+bool WriteTimelineText(std::ostream& out, const EntryList& timeline);
 
 } // namespace vr

@@ -18,7 +18,7 @@ struct AppContext {
     RecentFiles recent;
 
     // The windows' own settings changed: kept in the document and stored.
-    void SaveSettings(const CRsSettings& settings) {
+    void SaveSettings(const ProgramSettings& settings) {
         document.UseSettings(settings);
         settings.Save(store);
     }

@@ -146,7 +146,7 @@ std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const 
     if (DocumentSession::Declines(opening.read, acceptSize))
         return std::nullopt;
     // A calculation made with other settings is made again when adopted.
-    const CRsSettings settings = m_app.document.Settings();
+    const ProgramSettings settings = m_app.document.Settings();
     if (!ready && !progress.Run(tr("Calculating the route\u2026"), [&](const ReadProgress&) {
             RouteDocument::CalculateToOpen(opening, settings);
         }))

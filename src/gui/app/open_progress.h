@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/document_session.h"
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 
 #include <QProgressDialog>
 #include <QString>

@@ -25,7 +25,8 @@ QLineEdit* Edit(const QString& objectName, const QString& text) {
 
 } // namespace
 
-CRsSetupDlg::CRsSetupDlg(const SetupFields& fields, const CRsSettings& settings, QWidget* parent)
+SetupDialog::SetupDialog(const SetupFields& fields, const ProgramSettings& settings,
+                         QWidget* parent)
     : QDialog(parent), m_settings(settings) {
     setObjectName(QStringLiteral("setupDialog"));
     setWindowTitle(tr("Route Sheet Setup"));
@@ -82,24 +83,24 @@ CRsSetupDlg::CRsSetupDlg(const SetupFields& fields, const CRsSettings& settings,
     distanceRow(m_milesAfter, tr("miles after reset"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CRsSetupDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CRsSetupDlg::reject);
+    connect(buttons, &QDialogButtonBox::accepted, this, &SetupDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SetupDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(group);
     layout->addWidget(buttons);
 
-    connect(m_freeZone, &QCheckBox::toggled, this, &CRsSetupDlg::UpdateDistanceFields);
+    connect(m_freeZone, &QCheckBox::toggled, this, &SetupDialog::UpdateDistanceFields);
     UpdateDistanceFields();
 }
 
-void CRsSetupDlg::UpdateDistanceFields() {
+void SetupDialog::UpdateDistanceFields() {
     m_milesBefore->setEnabled(m_freeZone->isChecked());
     m_milesAfter->setEnabled(m_freeZone->isChecked());
 }
 
-void CRsSetupDlg::accept() {
+void SetupDialog::accept() {
     SetupFields fields;
     QLineEdit* const titles[] = {m_title1, m_title2, m_title3};
     std::string* const targets[] = {&fields.title1, &fields.title2, &fields.title3};
@@ -134,10 +135,10 @@ void CRsSetupDlg::accept() {
 bool RunSetup(AppContext& app, QWidget* parent) {
     RouteDocument& document = app.document;
     // The dialog shows what is stored, not what the program last held.
-    CRsSettings stored = document.Settings();
+    ProgramSettings stored = document.Settings();
     stored.Load(app.store);
     const std::uint64_t generation = document.Generation();
-    CRsSetupDlg dialog(SetupFieldsFor(document.Session().CurrentSetup(), stored), stored, parent);
+    SetupDialog dialog(SetupFieldsFor(document.Session().CurrentSetup(), stored), stored, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     // Another route came in while the dialog was open: what it shows

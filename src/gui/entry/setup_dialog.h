@@ -14,11 +14,12 @@ struct AppContext;
 // "Route Sheet Setup": the three titles and the key time of the document,
 // and the roll chart and free zone settings. OK reads every field back; the
 // first that does not read keeps the dialog open on it, and nothing is saved.
-class CRsSetupDlg : public QDialog {
+class SetupDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CRsSetupDlg(const SetupFields& fields, const CRsSettings& settings, QWidget* parent = nullptr);
+    SetupDialog(const SetupFields& fields, const ProgramSettings& settings,
+                QWidget* parent = nullptr);
 
     // After OK: what was read back.
     const SetupRead& Result() const { return m_read; }
@@ -28,7 +29,7 @@ public:
 private:
     void UpdateDistanceFields();
 
-    CRsSettings m_settings;
+    ProgramSettings m_settings;
     SetupRead m_read;
     QLineEdit* m_title1;
     QLineEdit* m_title2;

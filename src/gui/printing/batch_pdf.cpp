@@ -10,7 +10,7 @@
 #include "route/route_file.h"
 #include "route/text_format.h"
 #include "route_sheet/route_sheet_table.h"
-#include "settings/rs_settings.h"
+#include "settings/program_settings.h"
 
 #include <QApplication>
 #include <QPageLayout>
@@ -63,8 +63,8 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
     }
     for (const std::string& message : read.diagnostics)
         OneLine(err, message);
-    CRsDoc& doc = *read.doc;
-    CRsSettings settings;
+    Route& doc = *read.doc;
+    ProgramSettings settings;
     settings.Load(store);
     Recalculate(doc, settings);
 
@@ -78,7 +78,7 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
     std::optional<QByteArray> pdf;
     if (kind == QStringLiteral("route-sheet")) {
         const Table table = BuildRouteSheetTable(doc);
-        pdf = PdfPages(RouteSheetPrint(table, PrintTitles(doc.m_title1, doc.m_title2, doc.m_title3),
+        pdf = PdfPages(RouteSheetPrint(table, PrintTitles(doc.title1, doc.title2, doc.title3),
                                        printable, dpi, family),
                        layout, kPdfDpi);
     } else {

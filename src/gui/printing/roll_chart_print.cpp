@@ -15,8 +15,8 @@ int RollChartStripWidth(const TableLayout& layout) {
     return layout.WidthOf(0, std::min(3, layout.ColumnCount() - 1));
 }
 
-RollChartPrint::RollChartPrint(const CRsDoc& doc, const CRsSettings& settings, QSizeF printableMm,
-                               int screenDpi, const QString& family)
+RollChartPrint::RollChartPrint(const Route& doc, const ProgramSettings& settings,
+                               QSizeF printableMm, int screenDpi, const QString& family)
     : m_table(BuildRollChartTable(doc, settings)), m_dpi(screenDpi) {
     const RollChartIndex index(doc, settings);
     m_layout = LayOutChart(index, index.ShapeTable(doc, settings), screenDpi, family);

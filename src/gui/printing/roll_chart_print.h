@@ -4,8 +4,8 @@
 #include "gui/table_view/table_layout.h"
 #include "layout/page_breaks.h"
 #include "layout/strip_layout.h"
-#include "route/rs_doc.h"
-#include "settings/rs_settings.h"
+#include "route/route.h"
+#include "settings/program_settings.h"
 #include "table/table.h"
 
 #include <cstddef>
@@ -27,7 +27,7 @@ class RollChartPrint : public PrintedDocument {
 public:
     // The whole chart as one table, laid out from the index of its rows as
     // the window lays it out (a long chart is measured by its few shapes).
-    RollChartPrint(const CRsDoc& doc, const CRsSettings& settings, QSizeF printableMm,
+    RollChartPrint(const Route& doc, const ProgramSettings& settings, QSizeF printableMm,
                    int screenDpi, const QString& family);
 
     // Sheets, not strips: one printed page holds several strips.

@@ -36,16 +36,16 @@ protected:
 };
 
 TEST_F(DocumentSessionTest, NewGivesTheOneEntryUntitledRoute) {
-    session.Doc().m_title1 = "Old";
-    session.Doc().m_keyTime = 600;
+    session.Doc().title1 = "Old";
+    session.Doc().keyTime = 600;
     session.SetModifiedFlag();
     session.New();
-    const CRsDoc& doc = session.Doc();
-    EXPECT_EQ(doc.m_title1, "");
-    EXPECT_EQ(doc.m_keyTime, 480);
-    ASSERT_EQ(doc.m_entries.GetSize(), 1u);
-    EXPECT_EQ(doc.m_entries[0].action, kSpeed);
-    EXPECT_EQ(doc.m_entries[0].speed, 18);
+    const Route& doc = session.Doc();
+    EXPECT_EQ(doc.title1, "");
+    EXPECT_EQ(doc.keyTime, 480);
+    ASSERT_EQ(doc.entries.size(), 1u);
+    EXPECT_EQ(doc.entries[0].action, kSpeed);
+    EXPECT_EQ(doc.entries[0].speed, 18);
     EXPECT_EQ(session.PathName(), "Untitled");
     EXPECT_EQ(session.GetDisplayTitle(), "Untitled");
     EXPECT_FALSE(session.HasFile());
@@ -58,8 +58,8 @@ TEST_F(DocumentSessionTest, OpenReadsTheFileAndTakesItsName) {
     const auto opened = session.Open(path);
     ASSERT_TRUE(opened.ok);
     EXPECT_TRUE(opened.diagnostics.empty());
-    EXPECT_EQ(session.Doc().m_title1, "A");
-    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_EQ(session.Doc().title1, "A");
+    EXPECT_EQ(session.Doc().entries.size(), 2u);
     EXPECT_EQ(session.PathName(), path);
     EXPECT_EQ(session.GetDisplayTitle(), "route.rs");
     EXPECT_FALSE(session.IsModified());
@@ -69,9 +69,9 @@ TEST_F(DocumentSessionTest, OpenReadsTheFileAndTakesItsName) {
 TEST_F(DocumentSessionTest, AFailedOpenLeavesTheDocumentAsItWas) {
     const std::string path = Write("mine.rs", "title Mine\nspeed 0 24\n");
     ASSERT_TRUE(session.Open(path).ok);
-    session.Doc().m_title2 = "typed";
+    session.Doc().title2 = "typed";
     session.SetModifiedFlag();
-    const CRsDoc before = session.Doc();
+    const Route before = session.Doc();
 
     for (const std::string& bad : {(dir / "missing.rs").string(), dir.string()}) {
         const auto opened = session.Open(bad);
@@ -103,7 +103,7 @@ TEST_F(DocumentSessionTest, AFileReadUpToABadLineIsRememberedUntilSaved) {
     EXPECT_TRUE(opened.badLine);
     ASSERT_FALSE(opened.diagnostics.empty());
     EXPECT_EQ(opened.diagnostics.front(), "Route sheet file error\nline 3 'knwon 6'");
-    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_EQ(session.Doc().entries.size(), 2u);
     EXPECT_TRUE(session.ReadOnlyUpToBadLine());
     session.Saved((dir / "fixed.rs").string());
     EXPECT_FALSE(session.ReadOnlyUpToBadLine());
@@ -114,7 +114,7 @@ TEST_F(DocumentSessionTest, OpeningWithoutASpeedAt0AddsOneAndStaysUnmodified) {
     ASSERT_TRUE(opened.ok);
     ASSERT_EQ(opened.diagnostics.size(), 1u);
     EXPECT_EQ(opened.diagnostics[0], "Missing a speed at 0, using 18");
-    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_EQ(session.Doc().entries.size(), 2u);
     EXPECT_FALSE(session.IsModified());
 }
 
@@ -122,19 +122,19 @@ TEST_F(DocumentSessionTest, AZeroByteFileOpensAsAnEmptyRouteWithoutMessages) {
     const auto opened = session.Open(Write("empty.rs", ""));
     ASSERT_TRUE(opened.ok);
     EXPECT_TRUE(opened.diagnostics.empty());
-    EXPECT_TRUE(session.Doc().m_entries.IsEmpty());
-    EXPECT_EQ(session.Doc().m_keyTime, 480);
+    EXPECT_TRUE(session.Doc().entries.empty());
+    EXPECT_EQ(session.Doc().keyTime, 480);
     EXPECT_FALSE(session.IsModified());
 }
 
 TEST_F(DocumentSessionTest, SaveChangesNothingUntilTheBytesAreSafe) {
-    session.Doc().m_entries.RemoveAt(0);
-    CRsEntry known;
+    session.Doc().entries.Erase(0);
+    RouteEntry known;
     known.action = kKnown;
     known.mile = 500;
-    session.Doc().m_entries.Add(known);
+    session.Doc().entries.Add(known);
     session.SetModifiedFlag();
-    const CRsDoc before = session.Doc();
+    const Route before = session.Doc();
     const std::string bytes = session.SaveBytes();
     // The file holds the route as it is in memory, without the speed entry.
     EXPECT_EQ(bytes, "# Tarnova Route Sheet\n   keytime   8:00\n     known   5.00\n");
@@ -145,14 +145,14 @@ TEST_F(DocumentSessionTest, SaveChangesNothingUntilTheBytesAreSafe) {
     const auto messages = session.Saved((dir / "saved.rs").string());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Missing a speed at 0, using 18");
-    EXPECT_EQ(session.Doc().m_entries.GetSize(), 2u);
+    EXPECT_EQ(session.Doc().entries.size(), 2u);
     EXPECT_FALSE(session.IsModified());
     EXPECT_TRUE(session.HasFile());
     EXPECT_EQ(session.GetDisplayTitle(), "saved.rs");
 }
 
 TEST_F(DocumentSessionTest, SetupChangesTheDocumentOnlyWhenAValueDiffers) {
-    session.Doc().m_title1 = "Spring run";
+    session.Doc().title1 = "Spring run";
     DocumentSession::SetupValues values = session.CurrentSetup();
     EXPECT_FALSE(session.ApplySetup(values));
     EXPECT_FALSE(session.IsModified());
@@ -160,12 +160,12 @@ TEST_F(DocumentSessionTest, SetupChangesTheDocumentOnlyWhenAValueDiffers) {
     values.title1 = "Spring Run"; // case counts
     EXPECT_TRUE(session.ApplySetup(values));
     EXPECT_TRUE(session.IsModified());
-    EXPECT_EQ(session.Doc().m_title1, "Spring Run");
+    EXPECT_EQ(session.Doc().title1, "Spring Run");
 
     session.SetModifiedFlag(false);
     values.keyTime = 425;
     EXPECT_TRUE(session.ApplySetup(values));
-    EXPECT_EQ(session.Doc().m_keyTime, 425);
+    EXPECT_EQ(session.Doc().keyTime, 425);
     EXPECT_TRUE(session.IsModified());
 }
 

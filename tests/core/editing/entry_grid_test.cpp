@@ -1,7 +1,7 @@
 #include "editing/entry_grid.h"
 
 #include "route/route_file.h"
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +25,12 @@ protected:
     }
     // Types into a cell and expects the warning.
     void Refused(int row, int column, const std::string& text, const std::string& warning) {
-        const auto before = document.Doc().m_entries;
+        const auto before = document.Doc().entries;
         const auto edited = grid.EditedRow();
         const CellCheck check = grid.StoreCell(row, column, text);
         EXPECT_FALSE(check.accepted) << text;
         EXPECT_EQ(check.warning, warning) << text;
-        EXPECT_EQ(document.Doc().m_entries, before);
+        EXPECT_EQ(document.Doc().entries, before);
         EXPECT_EQ(grid.EditedRow(), edited);
     }
     // Fills the append row and leaves it.
@@ -46,7 +46,7 @@ protected:
 
     // Changes the route from outside the grid, as a freshly read file.
     template <typename Change> void Reload(Change change) {
-        CRsDoc doc = document.Doc();
+        Route doc = document.Doc();
         change(doc);
         document.Load(std::move(doc));
     }
@@ -68,9 +68,9 @@ TEST_F(EntryGridTest, AValueIsCheckedAgainstTheRowItLandsOnAfterThePendingRowIsS
     EXPECT_EQ(check.warning, kSpeedWarning);
     grid.StoreRow();
     const std::string written = WriteRouteSheet(document.Doc());
-    CRsDoc again;
+    Route again;
     EXPECT_FALSE(ReadRouteSheet(written, again).badLine) << written;
-    EXPECT_TRUE(SameTypedEntries(again.m_entries, document.Doc().m_entries));
+    EXPECT_TRUE(SameTypedEntries(again.entries, document.Doc().entries));
 }
 
 // Every way a route grows ends within what the reader accepts: a paste that
@@ -78,7 +78,7 @@ TEST_F(EntryGridTest, AValueIsCheckedAgainstTheRowItLandsOnAfterThePendingRowIsS
 // and whatever the grid holds then saves and reads back as it is.
 TEST_F(EntryGridTest, APasteThatWouldMakeTheFileTooLargeIsRefusedWhole) {
     const auto notes = [](std::size_t count, char letter) {
-        std::vector<CRsEntry> entries(count);
+        std::vector<RouteEntry> entries(count);
         for (std::size_t i = 0; i < count; ++i) {
             entries[i].action = kNote;
             entries[i].mile = static_cast<std::int32_t>(i % 99'999);
@@ -101,31 +101,31 @@ TEST_F(EntryGridTest, APasteThatWouldMakeTheFileTooLargeIsRefusedWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CRsDoc doc = test::DocFromText("speed 0 18\n");
-        for (CRsEntry& entry : notes(c.held, 'h'))
-            doc.m_entries.Add(std::move(entry));
-        doc.m_entries.SortAndLink();
+        Route doc = test::DocFromText("speed 0 18\n");
+        for (RouteEntry& entry : notes(c.held, 'h'))
+            doc.entries.Add(std::move(entry));
+        doc.entries.SortAndLink();
         document.Load(std::move(doc));
-        const auto before = document.Doc().m_entries;
-        const std::vector<CRsEntry> pasted = notes(c.pasted, 'p');
+        const auto before = document.Doc().entries;
+        const std::vector<RouteEntry> pasted = notes(c.pasted, 'p');
         EXPECT_EQ(grid.PasteFits(pasted), c.fits);
         EXPECT_EQ(grid.PasteEntries(pasted), c.fits);
-        EXPECT_EQ(document.Doc().m_entries.GetSize(), before.GetSize() + (c.fits ? c.pasted : 0));
+        EXPECT_EQ(document.Doc().entries.size(), before.size() + (c.fits ? c.pasted : 0));
         if (!c.fits) {
-            EXPECT_EQ(document.Doc().m_entries, before);
+            EXPECT_EQ(document.Doc().entries, before);
         }
         const std::string saved = WriteRouteSheet(document.Doc());
         EXPECT_EQ(WhyNotReadBack(saved), "");
-        CRsDoc again;
+        Route again;
         EXPECT_FALSE(ReadRouteSheet(saved, again).badLine);
-        EXPECT_TRUE(SameTypedEntries(again.m_entries, document.Doc().m_entries));
+        EXPECT_TRUE(SameTypedEntries(again.entries, document.Doc().entries));
     }
 }
 
 // What would not read back is named before anything is written.
 TEST(WhyNotReadBack, NamesWhatWouldNotReadBack) {
-    CRsDoc fast = test::DocFromText("speed 0 18\nend 5\n");
-    fast.m_entries[0].speed = 1000;
+    Route fast = test::DocFromText("speed 0 18\nend 5\n");
+    fast.entries[0].speed = 1000;
     EXPECT_NE(WhyNotReadBack(WriteRouteSheet(fast)).find("could not be read back"),
               std::string::npos);
     std::string ends;
@@ -224,7 +224,7 @@ TEST_F(EntryGridTest, TheLoopColumnOpensWithASecondLoop) {
     Refused(2, kGridLoop, "x", kLoopWarning);
     Type(2, kGridLoop, "3");
     ASSERT_TRUE(grid.StoreRow());
-    EXPECT_EQ(document.Doc().m_entries[2].loop, 3);
+    EXPECT_EQ(document.Doc().entries[2].loop, 3);
 }
 
 TEST_F(EntryGridTest, TheCurrentCellSkipsTheActionOfStoredRowsAndTheLockedLoopColumn) {
@@ -259,7 +259,7 @@ TEST_F(EntryGridTest, DistancesReadAsTheFileReadsThem) {
         EXPECT_EQ(check.accepted, c.accepted) << c.text;
         if (c.accepted) {
             grid.StoreRow();
-            EXPECT_EQ(document.Doc().m_entries[1].mile, c.hundredths) << c.text;
+            EXPECT_EQ(document.Doc().entries[1].mile, c.hundredths) << c.text;
         } else {
             EXPECT_EQ(check.warning, kDistanceWarning) << c.text;
         }
@@ -274,11 +274,11 @@ TEST_F(EntryGridTest, TheFirstRowTakesOnlyASpeedFrom1To999AndIsNeverDeleted) {
     EXPECT_FALSE(grid.StoreCell(0, kGridLoop, "1").accepted);
     Type(0, kGridValue, "999");
     grid.StoreRow();
-    EXPECT_EQ(document.Doc().m_entries[0].speed, 999);
+    EXPECT_EQ(document.Doc().entries[0].speed, 999);
 
-    Reload([](CRsDoc&) {});
+    Reload([](Route&) {});
     EXPECT_FALSE(grid.DeleteRows({{0, 0}}, 0));
-    EXPECT_EQ(document.Doc().m_entries.GetSize(), 2u);
+    EXPECT_EQ(document.Doc().entries.size(), 2u);
     EXPECT_FALSE(Modified());
 }
 
@@ -290,7 +290,7 @@ TEST_F(EntryGridTest, AResetToZeroEndsTheLoopAndTheNextRowStartsTheNextLoop) {
     Type(row, kGridValue, "0");
     EXPECT_EQ(Text(row, kGridAction), "Reset to 0");
     ASSERT_TRUE(grid.StoreRow());
-    EXPECT_EQ(document.Doc().m_entries[1].action, kReset0);
+    EXPECT_EQ(document.Doc().entries[1].action, kReset0);
     EXPECT_EQ(Text(2, kGridLoop), "2");
     EXPECT_EQ(Text(2, kGridMile), "0.00");
     EXPECT_EQ(Text(2, kGridAction), "Speed");
@@ -298,7 +298,7 @@ TEST_F(EntryGridTest, AResetToZeroEndsTheLoopAndTheNextRowStartsTheNextLoop) {
 
 TEST_F(EntryGridTest, AfterAResetTheAppendRowStartsAtItsTarget) {
     Load("speed 0 24\nreset 10 12.5\n");
-    const CRsEntry next = grid.NewEntryDefaults();
+    const RouteEntry next = grid.NewEntryDefaults();
     EXPECT_EQ(next.mile, 1250);
     EXPECT_EQ(next.action, kSpeed);
     EXPECT_EQ(next.speed, 18);
@@ -314,14 +314,14 @@ TEST_F(EntryGridTest, ValueChecksFollowTheRowsAction) {
     EXPECT_TRUE(grid.CheckCell(4, kGridValue, "anything").accepted);
     Type(3, kGridValue, "Water crossing");
     grid.StoreRow();
-    EXPECT_EQ(document.Doc().m_entries[3].note, "Water crossing");
+    EXPECT_EQ(document.Doc().entries[3].note, "Water crossing");
     // An action that is not one of the list's labels is refused without a word.
     const CellCheck bogus = grid.StoreCell(grid.AppendRow(), kGridAction, "Bogus");
     EXPECT_FALSE(bogus.accepted);
     EXPECT_EQ(bogus.warning, "");
     EXPECT_FALSE(grid.EditedRow());
     // A label that is not in the list is refused without a word.
-    Reload([](CRsDoc& doc) { doc.m_entries[4].action = kPossible; });
+    Reload([](Route& doc) { doc.entries[4].action = kPossible; });
     const CellCheck check = grid.CheckCell(4, kGridValue, "1");
     EXPECT_FALSE(check.accepted);
     EXPECT_EQ(check.warning, "");
@@ -331,7 +331,7 @@ TEST_F(EntryGridTest, EditsStayInTheRowBufferUntilTheRowIsLeftOrDropped) {
     Load("speed 0 24\nknown 5\n");
     Type(1, kGridMile, "6");
     EXPECT_EQ(Text(1, kGridMile), "6.00");
-    EXPECT_EQ(document.Doc().m_entries[1].mile, 500);
+    EXPECT_EQ(document.Doc().entries[1].mile, 500);
     EXPECT_FALSE(Modified());
     grid.CancelRow();
     EXPECT_EQ(Text(1, kGridMile), "5.00");
@@ -340,7 +340,7 @@ TEST_F(EntryGridTest, EditsStayInTheRowBufferUntilTheRowIsLeftOrDropped) {
     // Typing into another row stores the one being edited first.
     Type(1, kGridMile, "7");
     Type(0, kGridValue, "30");
-    EXPECT_EQ(document.Doc().m_entries[1].mile, 700);
+    EXPECT_EQ(document.Doc().entries[1].mile, 700);
     EXPECT_TRUE(Modified());
 }
 
@@ -348,7 +348,7 @@ TEST_F(EntryGridTest, AStoredRowIsSortedIntoPlace) {
     Load("speed 0 24\nknown 5\nend 9\n");
     Type(2, kGridMile, "1");
     ASSERT_TRUE(grid.StoreRow());
-    const CRsEntryArray& entries = document.Doc().m_entries;
+    const EntryList& entries = document.Doc().entries;
     EXPECT_EQ(entries[1].action, kEnd);
     EXPECT_EQ(entries[1].mile, 100);
     EXPECT_EQ(entries[2].action, kKnown);
@@ -380,13 +380,13 @@ TEST_F(EntryGridTest, MoveButtonsOnlyReorderEntriesThatShareAPlace) {
     EXPECT_FALSE(grid.MoveRow(2, +1)); // would move the note past the known
     EXPECT_FALSE(Modified());
     EXPECT_EQ(grid.MoveRow(2, -1), 1);
-    EXPECT_EQ(document.Doc().m_entries[1].note, "b");
-    EXPECT_EQ(document.Doc().m_entries[2].note, "a");
+    EXPECT_EQ(document.Doc().entries[1].note, "b");
+    EXPECT_EQ(document.Doc().entries[2].note, "a");
     EXPECT_TRUE(Modified());
-    Reload([](CRsDoc& doc) { doc.m_entries.SortAndLink(); }); // the order survives later sorts
-    EXPECT_EQ(document.Doc().m_entries[1].note, "b");
+    Reload([](Route& doc) { doc.entries.SortAndLink(); }); // the order survives later sorts
+    EXPECT_EQ(document.Doc().entries[1].note, "b");
     EXPECT_EQ(grid.MoveRow(1, +1), 2);
-    EXPECT_EQ(document.Doc().m_entries[1].note, "a");
+    EXPECT_EQ(document.Doc().entries[1].note, "a");
 }
 
 TEST_F(EntryGridTest, DeletingBlocksOfRowsSparesTheFirstRowAndKeepsTheCurrentRow) {
@@ -394,8 +394,8 @@ TEST_F(EntryGridTest, DeletingBlocksOfRowsSparesTheFirstRowAndKeepsTheCurrentRow
     const auto deleted = grid.DeleteRows({{0, 1}, {3, 3}}, 2);
     ASSERT_TRUE(deleted);
     EXPECT_EQ(*deleted, 2);
-    const CRsEntryArray& entries = document.Doc().m_entries;
-    ASSERT_EQ(entries.GetSize(), 4u);
+    const EntryList& entries = document.Doc().entries;
+    ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(entries[0].action, kSpeed);
     EXPECT_EQ(entries[1].mile, 200);
     EXPECT_EQ(entries[2].mile, 400);
@@ -406,7 +406,7 @@ TEST_F(EntryGridTest, DeletingBlocksOfRowsSparesTheFirstRowAndKeepsTheCurrentRow
     const auto tail = grid.DeleteRows({{2, 9}}, 3);
     ASSERT_TRUE(tail);
     EXPECT_EQ(*tail, 2);
-    EXPECT_EQ(document.Doc().m_entries.GetSize(), 2u);
+    EXPECT_EQ(document.Doc().entries.size(), 2u);
     EXPECT_FALSE(grid.DeleteRows({{2, 2}}, 2));
 }
 
@@ -417,7 +417,7 @@ TEST_F(EntryGridTest, DeletingKeepsTheEditsOfARowThatStays) {
     ASSERT_EQ(grid.EditedRow(), 2);
     EXPECT_EQ(Text(2, kGridMile), "3.50");
     grid.StoreRow();
-    EXPECT_EQ(document.Doc().m_entries[2].mile, 350);
+    EXPECT_EQ(document.Doc().entries[2].mile, 350);
 
     Type(2, kGridMile, "9");
     grid.DeleteRows({{2, 2}}, 2);
@@ -425,7 +425,7 @@ TEST_F(EntryGridTest, DeletingKeepsTheEditsOfARowThatStays) {
 }
 
 TEST_F(EntryGridTest, AnEmptyRouteShowsOnlyTheAppendRowAndTakesAFirstEntry) {
-    Reload([](CRsDoc& doc) { doc.DeleteContents(); }); // a file of zero bytes
+    Reload([](Route& doc) { doc.DeleteContents(); }); // a file of zero bytes
     EXPECT_EQ(grid.RowCount(), 1);
     for (int column = kGridLoop; column < kGridColumnCount; ++column)
         (void)grid.Cell(0, column);
@@ -436,8 +436,8 @@ TEST_F(EntryGridTest, AnEmptyRouteShowsOnlyTheAppendRowAndTakesAFirstEntry) {
     EXPECT_FALSE(grid.DeleteRows({{0, 5}}, 0));
     Type(0, kGridValue, "20");
     ASSERT_TRUE(grid.StoreRow());
-    ASSERT_EQ(document.Doc().m_entries.GetSize(), 1u);
-    EXPECT_EQ(document.Doc().m_entries[0].speed, 20);
+    ASSERT_EQ(document.Doc().entries.size(), 1u);
+    EXPECT_EQ(document.Doc().entries[0].speed, 20);
     EXPECT_EQ(grid.RowCount(), 2);
 }
 

@@ -44,16 +44,16 @@ protected:
 
 TEST(CompareEntriesTest, FindsTheRowsBetweenTheEqualHeadAndTail) {
     const auto list = [](std::initializer_list<int> miles) {
-        CRsEntryArray entries;
+        EntryList entries;
         for (int mile : miles) {
-            CRsEntry entry;
+            RouteEntry entry;
             entry.mile = mile;
             entries.Add(entry);
         }
         return entries;
     };
     struct Case {
-        CRsEntryArray before, after;
+        EntryList before, after;
         ChangedRows rows;
     };
     const Case cases[] = {
@@ -67,7 +67,7 @@ TEST(CompareEntriesTest, FindsTheRowsBetweenTheEqualHeadAndTail) {
     };
     for (const Case& c : cases) {
         const ChangedRows rows = CompareEntries(c.before, c.after);
-        EXPECT_EQ(rows, c.rows) << c.before.GetSize() << " -> " << c.after.GetSize();
+        EXPECT_EQ(rows, c.rows) << c.before.size() << " -> " << c.after.size();
     }
 }
 
@@ -168,7 +168,7 @@ TEST_F(RouteDocumentTest, OneStoredRowIsOneCalculationAndOneNotice) {
 
 TEST_F(RouteDocumentTest, UndoFindsTheRowItTouchedAndTellsTheRowsItChanged) {
     ASSERT_TRUE(grid.DeleteRows({{1, 7}}, 1)); // everything but the fixed first row
-    EXPECT_EQ(document.Doc().m_entries.GetSize(), 1u);
+    EXPECT_EQ(document.Doc().entries.size(), 1u);
     recorder.changes.clear();
     ASSERT_TRUE(document.Undo());
     ASSERT_EQ(recorder.changes.size(), 1u);
@@ -218,7 +218,7 @@ TEST_F(RouteDocumentTest, AVeryLargeFileIsOpenedOnlyWhenTheUserAgrees) {
     EXPECT_EQ(asked, DocumentSession::kUnusuallyManyEntries + 1);
     EXPECT_EQ(document.SaveBytes(), before) << "the route shown stays";
     EXPECT_TRUE(document.Open(path, [](std::size_t) { return true; }).ok);
-    EXPECT_EQ(document.Doc().m_entries.GetSize(), DocumentSession::kUnusuallyManyEntries + 1);
+    EXPECT_EQ(document.Doc().entries.size(), DocumentSession::kUnusuallyManyEntries + 1);
     // A route of ordinary size is never asked about.
     EXPECT_TRUE(document
                     .Open(test::Sample("practice_loop.rs"),
@@ -290,8 +290,8 @@ TEST_F(RouteDocumentTest, AnOpeningInStepsChangesTheRouteOnlyWhenAdopted) {
     // Adopted: one announcement, one change, the calculation made beforehand.
     const std::uint64_t calculations = document.RecalculationCount();
     ASSERT_TRUE(document.Adopt(std::move(opening)).ok);
-    EXPECT_EQ(document.Doc().m_title1, "Steps");
-    EXPECT_EQ(document.Doc().m_entries.GetSize(), 50'001u);
+    EXPECT_EQ(document.Doc().title1, "Steps");
+    EXPECT_EQ(document.Doc().entries.size(), 50'001u);
     EXPECT_EQ(document.Session().PathName(), path);
     EXPECT_FALSE(Modified());
     EXPECT_FALSE(document.CanUndo());
@@ -328,12 +328,12 @@ TEST(DocumentHistoryTest, KeepsItsStepsWithinTheBudgetAndForgetsALostSavedState)
     // and redone exactly.
     DocumentContent large;
     for (int i = 0; i < 30'000; ++i)
-        large.entries.Add(CRsEntry{});
+        large.entries.Add(RouteEntry{});
     large.entries.SortAndLink();
     history.Reset(large);
-    const CRsEntryArray first = large.entries;
+    const EntryList first = large.entries;
     for (int i = 1; i <= 150; ++i) {
-        CRsEntry added;
+        RouteEntry added;
         added.action = kKnown;
         added.loop = 2;
         added.mile = i;
@@ -341,15 +341,15 @@ TEST(DocumentHistoryTest, KeepsItsStepsWithinTheBudgetAndForgetsALostSavedState)
         large.entries.SortAndLink();
         history.Push("paste " + std::to_string(i), 0, large);
     }
-    const CRsEntryArray last = large.entries;
+    const EntryList last = large.entries;
     EXPECT_EQ(history.StateCount(), 151u);
     for (int i = 150; i >= 1; --i) {
         ASSERT_EQ(history.UndoLabel(), "paste " + std::to_string(i));
         history.Undo();
-        const CRsEntryArray& now = history.Current().entries;
-        ASSERT_EQ(now.GetSize(), 30'000u + static_cast<std::size_t>(i - 1));
+        const EntryList& now = history.Current().entries;
+        ASSERT_EQ(now.size(), 30'000u + static_cast<std::size_t>(i - 1));
         if (i > 1) {
-            EXPECT_EQ(now[now.GetSize() - 1].mile, i - 1);
+            EXPECT_EQ(now[now.size() - 1].mile, i - 1);
         }
     }
     EXPECT_FALSE(history.CanUndo());
@@ -362,13 +362,13 @@ TEST(DocumentHistoryTest, KeepsItsStepsWithinTheBudgetAndForgetsALostSavedState)
     // Steps that change very many rows are dropped beyond the row budget,
     // but the last kMinSteps always stay.
     DocumentContent changing;
-    CRsEntry note;
+    RouteEntry note;
     note.action = kNote;
     for (int k = 0; k < 10'000; ++k)
         changing.entries.Add(note);
     history.Reset(changing);
     for (int i = 1; i <= 120; ++i) {
-        for (CRsEntry& entry : changing.entries)
+        for (RouteEntry& entry : changing.entries)
             entry.note = std::to_string(i); // every row changes: 20,000 rows a step
         history.Push("all rows", 0, changing);
     }

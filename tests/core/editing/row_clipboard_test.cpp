@@ -2,7 +2,7 @@
 
 #include "editing/entry_grid.h"
 #include "editing/label_typing.h"
-#include "route/rs_file.h"
+#include "route/route_sheet_text.h"
 #include "test_util.h"
 
 #include <gtest/gtest.h>
@@ -101,9 +101,9 @@ TEST_F(PasteTest, CopiedRowsPasteBackIntoTheSameRouteAsOneStep) {
     EXPECT_EQ(copied.substr(0, copied.find('\n', copied.find('\n') + 1) + 1),
               "1\t0.00\tSpeed\t18  mph\n1\t0.00\tStart\t\n");
 
-    CRsDoc titlesOnly = test::DocFromText(sample);
-    titlesOnly.m_entries.RemoveAll();
-    titlesOnly.m_entries.Add(DefaultSpeedEntry());
+    Route titlesOnly = test::DocFromText(sample);
+    titlesOnly.entries.ClearAndRelease();
+    titlesOnly.entries.Add(DefaultSpeedEntry());
     document.Load(std::move(titlesOnly));
     const PasteRead read = ReadPastedRows(copied);
     EXPECT_TRUE(read.refused.empty()) << PasteRefusalMessage(read);
@@ -111,7 +111,7 @@ TEST_F(PasteTest, CopiedRowsPasteBackIntoTheSameRouteAsOneStep) {
     EXPECT_EQ(document.SaveBytes(), sample) << "the first row took the pasted speed";
     EXPECT_EQ(document.UndoLabel(), "Paste 33 rows");
     ASSERT_TRUE(document.Undo());
-    EXPECT_EQ(document.Doc().m_entries.GetSize(), 1u);
+    EXPECT_EQ(document.Doc().entries.size(), 1u);
 }
 
 TEST_F(PasteTest, ANewResetOrFreeZoneIsNotStoredUntilItsDistanceIsTyped) {
@@ -129,8 +129,8 @@ TEST_F(PasteTest, ANewResetOrFreeZoneIsNotStoredUntilItsDistanceIsTyped) {
         EXPECT_FALSE(grid.CheckRow());
         EXPECT_TRUE(grid.StoreRow());
     }
-    EXPECT_EQ(document.Doc().m_entries[2].resetTo, 1400);
-    EXPECT_EQ(document.Doc().m_entries[3].zoneEnd, 1400);
+    EXPECT_EQ(document.Doc().entries[2].resetTo, 1400);
+    EXPECT_EQ(document.Doc().entries[3].zoneEnd, 1400);
     // A stored reset keeps its distance when other cells change.
     ASSERT_TRUE(grid.StoreCell(1, kGridMile, "4.5").accepted);
     EXPECT_FALSE(grid.CheckRow());

@@ -55,7 +55,7 @@ TEST(SetupValues, ZoneDistancesShowAsMilesAndReadBackInHundredths) {
 }
 
 TEST(SetupValues, TheDialogReadsBackWholeOrNotAtAll) {
-    CRsSettings stored;
+    ProgramSettings stored;
     stored.rsfzx1 = 10;
     stored.rsfzx2 = 20;
     stored.RsView = 0; // not the dialog's: kept
@@ -99,15 +99,15 @@ TEST(SetupValues, TheDialogReadsBackWholeOrNotAtAll) {
 }
 
 TEST(Recalculate, GivesMessagesTotalsAndTheLoopCount) {
-    CRsDoc doc = test::DocFromText(test::ReadFile(test::Sample("spring_trail_run.rs")));
-    const Recalculation recalc = Recalculate(doc, CRsSettings{});
+    Route doc = test::DocFromText(test::ReadFile(test::Sample("spring_trail_run.rs")));
+    const Recalculation recalc = Recalculate(doc, ProgramSettings{});
     EXPECT_EQ(recalc.loopCount, 2);
     EXPECT_EQ(recalc.totals.keyTime, " 8:30");
     EXPECT_FALSE(recalc.totals.endTime.empty());
-    EXPECT_FALSE(doc.m_timeline.IsEmpty());
+    EXPECT_FALSE(doc.timeline.empty());
 
-    CRsDoc single = test::DocFromText("speed 0 18\n");
-    const Recalculation one = Recalculate(single, CRsSettings{});
+    Route single = test::DocFromText("speed 0 18\n");
+    const Recalculation one = Recalculate(single, ProgramSettings{});
     EXPECT_EQ(one.loopCount, 1);
     EXPECT_EQ(one.totals.endTime, "");
     EXPECT_EQ(one.totals.totalFreeTime, "0");

@@ -14,13 +14,13 @@ namespace {
 
 // A route with every kind of row: notes of two lines, titles, speeds, all
 // events, thousands of possible points.
-CRsDoc Computed(const char* sample) {
-    CRsDoc doc = test::DocFromText(test::ReadFile(test::Sample(sample)));
-    doc.m_title2 = "Second\\ntitle";
+Route Computed(const char* sample) {
+    Route doc = test::DocFromText(test::ReadFile(test::Sample(sample)));
+    doc.title2 = "Second\\ntitle";
     CalcKeyTimes(doc, {}, {});
-    CRsEntry note = test::Record(kNote, 9, 26, 0, 2345);
+    RouteEntry note = test::Record(kNote, 9, 26, 0, 2345);
     note.note = "Water\\ncrossing";
-    doc.m_timeline.Add(note);
+    doc.timeline.Add(note);
     return doc;
 }
 
@@ -49,8 +49,8 @@ class ChartIndexAgrees : public testing::TestWithParam<Case> {};
 
 // Any band of rows, and the one row of each shape, are the whole table's rows.
 TEST_P(ChartIndexAgrees, WithTheWholeTable) {
-    const CRsDoc doc = Computed(GetParam().sample);
-    CRsSettings settings;
+    const Route doc = Computed(GetParam().sample);
+    ProgramSettings settings;
     settings.TimeOnLeft = GetParam().timeOnLeft ? 1 : 0;
     settings.ShowSpeeds = GetParam().showSpeeds ? 1 : 0;
     const Table whole = BuildRollChartTable(doc, settings);
@@ -109,13 +109,14 @@ INSTANTIATE_TEST_SUITE_P(Samples, ChartIndexAgrees,
 // An index left over from a longer route makes empty rows, never reads
 // past the timeline it is given.
 TEST(ChartIndex, AStaleIndexGivesEmptyRows) {
-    const CRsDoc doc = Computed("hollow_creek_enduro.rs");
-    const RollChartIndex index(doc, CRsSettings{});
-    const CRsDoc shorter = test::ClubRun();
-    const Table band = index.Band(shorter, CRsSettings{}, index.RowCount() - 10, index.RowCount());
+    const Route doc = Computed("hollow_creek_enduro.rs");
+    const RollChartIndex index(doc, ProgramSettings{});
+    const Route shorter = test::ClubRun();
+    const Table band =
+        index.Band(shorter, ProgramSettings{}, index.RowCount() - 10, index.RowCount());
     EXPECT_EQ(band.Text(index.RowCount() - 1, 1), "");
     const RollChartIndex empty;
-    EXPECT_EQ(empty.Band(shorter, CRsSettings{}, 0, 50).RowCount(), kRcFirstChartRow);
+    EXPECT_EQ(empty.Band(shorter, ProgramSettings{}, 0, 50).RowCount(), kRcFirstChartRow);
 }
 
 } // namespace

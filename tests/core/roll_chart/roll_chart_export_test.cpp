@@ -11,8 +11,8 @@
 namespace vr {
 namespace {
 
-std::string Export(const CRsDoc& doc, bool timeOnLeft, bool showSpeeds) {
-    CRsSettings s;
+std::string Export(const Route& doc, bool timeOnLeft, bool showSpeeds) {
+    ProgramSettings s;
     s.TimeOnLeft = timeOnLeft;
     s.ShowSpeeds = showSpeeds;
     std::ostringstream out;
@@ -43,27 +43,27 @@ TEST(RollChartExport, ColumnOrderAndSpeedColumnFollowTheSettings) {
 }
 
 TEST(RollChartExport, ASpeedEqualToTheMinuteBesideItIsStillWritten) {
-    CRsDoc doc;
-    doc.m_timeline.Add(test::Record(kPossible, 8, 24, 0, 960));
+    Route doc;
+    doc.timeline.Add(test::Record(kPossible, 8, 24, 0, 960));
     EXPECT_EQ(Export(doc, false, true), "\t\t\n\t\t\n\t\t\n9.6\t24\t24\n");
 }
 
 TEST(RollChartExport, EmptyChartGivesThreeTitleLinesAsStored) {
-    CRsDoc doc;
-    doc.m_title1 = "A\\nB";
+    Route doc;
+    doc.title1 = "A\\nB";
     EXPECT_EQ(Export(doc, false, true), "A\\nB\t\t\n\t\t\n\t\t\n");
 }
 
 TEST(RollChartExport, NotesKeepTheirInnerLineBreak) {
-    CRsDoc doc;
-    CRsEntry note = test::Record(kNote, 8, 0, 0, 0);
+    Route doc;
+    RouteEntry note = test::Record(kNote, 8, 0, 0, 0);
     note.note = "  Water\\ncrossing ";
-    doc.m_timeline.Add(note);
+    doc.timeline.Add(note);
     EXPECT_EQ(Export(doc, false, true), "\t\t\n\t\t\n\t\t\nWater\ncrossing\t\t\n");
 }
 
 TEST(RollChartExport, WindowsLineEndsAndFailingStreams) {
-    CRsDoc doc = test::ClubRun();
+    Route doc = test::ClubRun();
     std::ostringstream out;
     ASSERT_TRUE(WriteRollChartText(out, BuildRollChartTable(doc, {}), doc, "\r\n"));
     EXPECT_EQ(out.str().substr(0, 12), "Club Run\t\t\r\n");
@@ -81,7 +81,7 @@ TEST(RollChartExport, StreamedChartOfEveryKindOfRecordMatchesTheTable) {
     for (const char* name : {"hollow_creek_enduro.rs", "spring_trail_run.rs", "practice_loop.rs"})
         for (bool timeOnLeft : {false, true})
             for (bool showSpeeds : {false, true}) {
-                CRsDoc doc = test::DocFromText(test::ReadFile(test::Sample(name)));
+                Route doc = test::DocFromText(test::ReadFile(test::Sample(name)));
                 CalcKeyTimes(doc, {}, {});
                 Export(doc, timeOnLeft, showSpeeds);
             }

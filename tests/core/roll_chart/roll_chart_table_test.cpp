@@ -13,8 +13,8 @@ namespace {
 using test::ClubRun;
 using test::Record;
 
-CRsSettings Settings(bool timeOnLeft, bool showSpeeds) {
-    CRsSettings s;
+ProgramSettings Settings(bool timeOnLeft, bool showSpeeds) {
+    ProgramSettings s;
     s.TimeOnLeft = timeOnLeft ? 1 : 0;
     s.ShowSpeeds = showSpeeds ? 1 : 0;
     return s;
@@ -105,20 +105,20 @@ TEST(RollChartTable, ColumnWidthsKeepTheStripWidth) {
 }
 
 TEST(RollChartTable, LaterSpeedChangesKnownStartNotesAndResetToZero) {
-    CRsDoc doc;
-    doc.m_title2 = "Two\\nlines";
-    doc.m_timeline.Add(Record(kPossible, 8, 59, 59, 9999));
-    CRsEntry speed = Record(kSpeed, 9, 0, 0, 0);
+    Route doc;
+    doc.title2 = "Two\\nlines";
+    doc.timeline.Add(Record(kPossible, 8, 59, 59, 9999));
+    RouteEntry speed = Record(kSpeed, 9, 0, 0, 0);
     speed.loop = 2;
-    doc.m_timeline.Add(speed);
-    doc.m_timeline.Add(Record(kKnown, 9, 24, 0, 10000));
-    doc.m_timeline.Add(Record(kStart, 9, 25, 0, 12345));
-    CRsEntry note = Record(kNote, 9, 26, 0, 2345);
+    doc.timeline.Add(speed);
+    doc.timeline.Add(Record(kKnown, 9, 24, 0, 10000));
+    doc.timeline.Add(Record(kStart, 9, 25, 0, 12345));
+    RouteEntry note = Record(kNote, 9, 26, 0, 2345);
     note.note = "Water\\ncrossing";
-    doc.m_timeline.Add(note);
-    doc.m_timeline.Add(Record(kReset0, 9, 27, 0, 500));
-    doc.m_timeline.Add(Record(kExcluded, 9, 28, 0, 600));
-    doc.m_timeline.Add(Record(kBreak, 9, 29, 0, 700));
+    doc.timeline.Add(note);
+    doc.timeline.Add(Record(kReset0, 9, 27, 0, 500));
+    doc.timeline.Add(Record(kExcluded, 9, 28, 0, 600));
+    doc.timeline.Add(Record(kBreak, 9, 29, 0, 700));
     const Table t = BuildRollChartTable(doc, Settings(false, false));
     EXPECT_EQ(t.Text(3, 1), "Two\nlines");
     ExpectRow(t, 5, {"100.0", "59", "", 26, std::nullopt}); // 99.99 carries up; seconds never do
@@ -143,10 +143,10 @@ TEST(RollChartTable, LaterSpeedChangesKnownStartNotesAndResetToZero) {
 }
 
 TEST(RollChartTable, FreeZonesTakeThreeLavenderRows) {
-    CRsDoc doc;
-    CRsEntry zone = Record(kFreeZone, 8, 0, 0, 500);
+    Route doc;
+    RouteEntry zone = Record(kFreeZone, 8, 0, 0, 500);
     zone.zoneEnd = 1025;
-    doc.m_timeline.Add(zone);
+    doc.timeline.Add(zone);
     const Table t = BuildRollChartTable(doc, Settings(false, true));
     ASSERT_EQ(t.RowCount(), 8);
     ExpectRow(t, 5, {"Free Zone", "Free Zone", "Free Zone", 17, kLavender});
@@ -155,8 +155,8 @@ TEST(RollChartTable, FreeZonesTakeThreeLavenderRows) {
 }
 
 TEST(RollChartTable, EmptyTimelineGivesLeaderAndTitlesOnly) {
-    CRsDoc doc;
-    const Table t = BuildRollChartTable(doc, CRsSettings{});
+    Route doc;
+    const Table t = BuildRollChartTable(doc, ProgramSettings{});
     EXPECT_EQ(t.RowCount(), 5);
     EXPECT_EQ(t.Covers().size(), 4u);
 }
@@ -178,16 +178,16 @@ TEST(RollChartTable, RowForARouteMile) {
     EXPECT_EQ(RollChartRowForRouteMile(t, 80), 7); // first row of the group
     EXPECT_EQ(RollChartRowForRouteMile(t, 300), 17);
     EXPECT_FALSE(RollChartRowForRouteMile(t, 81));
-    CRsDoc empty;
+    Route empty;
     EXPECT_FALSE(RollChartRowForRouteMile(BuildRollChartTable(empty, {}), 40));
 }
 
 TEST(RollChartTable, AComputedRouteShowsEveryPossiblePoint) {
-    CRsDoc doc = test::DocFromText(test::ReadFile(test::Sample("hollow_creek_enduro.rs")));
+    Route doc = test::DocFromText(test::ReadFile(test::Sample("hollow_creek_enduro.rs")));
     CalcKeyTimes(doc, {}, {});
-    const Table t = BuildRollChartTable(doc, CRsSettings{});
+    const Table t = BuildRollChartTable(doc, ProgramSettings{});
     std::size_t possibles = 0;
-    for (const CRsEntry& r : doc.m_timeline)
+    for (const RouteEntry& r : doc.timeline)
         possibles += r.action == kPossible;
     std::size_t dataRows = 0;
     for (int row = kRcFirstChartRow; row < t.RowCount(); ++row)

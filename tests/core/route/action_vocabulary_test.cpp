@@ -1,5 +1,5 @@
 #include "route/action_vocabulary.h"
-#include "route/rs_entry.h"
+#include "route/route_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "route/note_text.h"
-#include "route/rs_entry.h"
+#include "route/route_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST(NoteText, CopiesAreIndependentAndEmptyTextHoldsNothing) {
 
 TEST(NoteText, KeepsTheTimelineRecordSmall) {
     // Ten numbers and a pointer: a long timeline is mostly these records.
-    EXPECT_EQ(sizeof(CRsEntry), 10 * sizeof(std::int32_t) + sizeof(void*));
+    EXPECT_EQ(sizeof(RouteEntry), 10 * sizeof(std::int32_t) + sizeof(void*));
 }
 
 } // namespace

@@ -12,7 +12,7 @@
 namespace vr {
 namespace {
 
-std::string Export(CRsDoc& doc, std::string_view lineEnd = "\n") {
+std::string Export(Route& doc, std::string_view lineEnd = "\n") {
     CalcKeyTimes(doc, {}, {});
     std::ostringstream out;
     EXPECT_TRUE(WriteRouteSheetText(out, BuildRouteSheetTable(doc), doc, lineEnd));
@@ -20,18 +20,18 @@ std::string Export(CRsDoc& doc, std::string_view lineEnd = "\n") {
 }
 
 TEST(RouteSheetExport, WorkedExampleLineForLine) {
-    CRsDoc doc = test::DocFromText(test::ReadFile(test::Data("spring_run.rs")));
+    Route doc = test::DocFromText(test::ReadFile(test::Data("spring_run.rs")));
     EXPECT_EQ(Export(doc), test::ReadFile(test::Data("spring_run_route_sheet.txt")));
 }
 
 TEST(RouteSheetExport, WindowsLineEnds) {
-    CRsDoc doc = test::DocFromText("speed 0 18\n");
+    Route doc = test::DocFromText("speed 0 18\n");
     EXPECT_EQ(Export(doc, "\r\n").substr(0, 6), "\r\n\r\n\r\n");
 }
 
 TEST(RouteSheetExport, EmptyTableGivesTitlesAndHeaders) {
-    CRsDoc doc;
-    doc.m_title1 = "A\\nB";
+    Route doc;
+    doc.title1 = "A\\nB";
     std::ostringstream out;
     ASSERT_TRUE(WriteRouteSheetText(out, BuildRouteSheetTable(doc), doc, "\n"));
     const std::string text = out.str();
@@ -40,7 +40,7 @@ TEST(RouteSheetExport, EmptyTableGivesTitlesAndHeaders) {
 }
 
 TEST(RouteSheetExport, LongTextsPushTheLineAndFullLabelsFillTheirField) {
-    CRsDoc doc = test::DocFromText("speed 0 18\nreset 999.99 0.01\nreset_0 999.99\n");
+    Route doc = test::DocFromText("speed 0 18\nreset 999.99 0.01\nreset_0 999.99\n");
     const std::string text = Export(doc);
     std::istringstream lines(text);
     std::string line;
@@ -56,7 +56,7 @@ TEST(RouteSheetExport, LongTextsPushTheLineAndFullLabelsFillTheirField) {
 }
 
 TEST(RouteSheetExport, AFailingStreamIsReported) {
-    CRsDoc doc = test::DocFromText("speed 0 18\n");
+    Route doc = test::DocFromText("speed 0 18\n");
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     EXPECT_FALSE(WriteRouteSheetText(out, BuildRouteSheetTable(doc), doc, "\n"));

@@ -9,8 +9,8 @@
 namespace vr {
 namespace {
 
-CRsDoc Computed(const std::string& route) {
-    CRsDoc doc = test::DocFromText(route);
+Route Computed(const std::string& route) {
+    Route doc = test::DocFromText(route);
     CalcKeyTimes(doc, {}, {});
     return doc;
 }
@@ -25,7 +25,7 @@ std::vector<std::string> Row(const Table& t, int row) {
 using Cells = std::vector<std::string>;
 
 TEST(RouteSheetTable, WorkedExample) {
-    const CRsDoc doc = Computed(test::ReadFile(test::Data("spring_run.rs")));
+    const Route doc = Computed(test::ReadFile(test::Data("spring_run.rs")));
     const Table t = BuildRouteSheetTable(doc);
     ASSERT_EQ(t.RowCount(), 10);
     ASSERT_EQ(t.ColumnCount(), 8);
@@ -88,8 +88,8 @@ TEST(RouteSheetTable, SpeedLegs) {
 }
 
 TEST(RouteSheetTable, DetailWidthsAndTimesPastMidnight) {
-    CRsDoc doc = test::DocFromText("speed 0 5\nbreak 1 10\nfree 2 999\nspeed 3 100\n");
-    doc.m_entries[1].time = 25 * 3600 + 10;
+    Route doc = test::DocFromText("speed 0 5\nbreak 1 10\nfree 2 999\nspeed 3 100\n");
+    doc.entries[1].time = 25 * 3600 + 10;
     const Table t = BuildRouteSheetTable(doc);
     EXPECT_EQ(t.Text(1, kRsDetail), " 5 mph");
     EXPECT_EQ(t.Text(2, kRsDetail), "10 min");
@@ -127,28 +127,28 @@ TEST(RouteSheetTable, ResetAndFreeZoneEndTimes) {
 }
 
 TEST(RouteSheetTable, NoEndTimeWithoutARunningSpeed) {
-    CRsDoc doc = Computed("speed 0 24\nreset 5 6\nfree_zone 7 8\n");
-    doc.m_entries[0].action = kStart; // the reset and the zone now stand before any speed row
+    Route doc = Computed("speed 0 24\nreset 5 6\nfree_zone 7 8\n");
+    doc.entries[0].action = kStart; // the reset and the zone now stand before any speed row
     const Table t = BuildRouteSheetTable(doc);
     EXPECT_EQ(t.Text(2, kRsEndTime), "");
     EXPECT_EQ(t.Text(3, kRsEndTime), "");
     EXPECT_EQ(Trim(t.Text(2, kRsEndMile)), "6.00");
 
-    CRsDoc zero = Computed("speed 0 24\nreset 5 6\n");
-    zero.m_entries[0].speed = 0;
+    Route zero = Computed("speed 0 24\nreset 5 6\n");
+    zero.entries[0].speed = 0;
     EXPECT_EQ(BuildRouteSheetTable(zero).Text(2, kRsEndTime), "");
 }
 
 TEST(RouteSheetTable, UnknownActionsShowErrorAndNothingElse) {
-    CRsDoc doc = Computed("speed 0 24\nknown 4\n");
-    doc.m_entries[1].action = 5;
+    Route doc = Computed("speed 0 24\nknown 4\n");
+    doc.entries[1].action = 5;
     const Table t = BuildRouteSheetTable(doc);
     EXPECT_EQ(Row(t, 2), (Cells{"8:10:00", "4.00", "error", "", "", "", ""}));
     EXPECT_FALSE(t.CoverAt(2, kRsDetail));
 }
 
 TEST(RouteSheetTable, EmptyRouteGivesTheHeaderOnly) {
-    CRsDoc doc;
+    Route doc;
     const Table t = BuildRouteSheetTable(doc);
     EXPECT_EQ(t.RowCount(), 1);
 }
@@ -175,8 +175,7 @@ TEST(RouteSheetTable, RowForAnEntry) {
 }
 
 TEST(RouteSheetTable, EntriesTheCalculationNeverReachedShowNoTimes) {
-    CRsDoc doc =
-        test::DocFromText("speed 0 18\nknown 2\nspeed 6 0\nbreak 7 5\nreset 8 9\nend 12\n");
+    Route doc = test::DocFromText("speed 0 18\nknown 2\nspeed 6 0\nbreak 7 5\nreset 8 9\nend 12\n");
     CalcKeyTimes(doc, {}, {});
     const Table table = BuildRouteSheetTable(doc);
     EXPECT_EQ(table.Text(2, kRsStartTime), "8:06:40");

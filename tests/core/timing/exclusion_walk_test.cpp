@@ -10,11 +10,11 @@ namespace vr {
 namespace {
 
 // The marks of the walk from the start of the timeline, for every excluding entry.
-CRsEntryArray LiteralExclusions(CRsDoc doc, const CRsSettings& settings) {
-    for (const CRsEntry& entry : doc.m_entries)
+EntryList LiteralExclusions(Route doc, const ProgramSettings& settings) {
+    for (const RouteEntry& entry : doc.entries)
         if (const auto range = ExclusionRange(entry, settings))
-            ExcludePossibles(doc.m_timeline, range->first, range->second, entry.loop);
-    return doc.m_timeline;
+            ExcludePossibles(doc.timeline, range->first, range->second, entry.loop);
+    return doc.timeline;
 }
 
 std::string RandomRoute(std::mt19937& random) {
@@ -72,16 +72,16 @@ TEST(ExclusionWalk, FastWalkMarksExactlyWhatTheLiteralWalkMarksOnRandomRoutes) {
     int excludedSeen = 0;
     for (int round = 0; round < 400; ++round) {
         const std::string route = RandomRoute(random);
-        CRsSettings settings;
+        ProgramSettings settings;
         settings.rsfz = static_cast<std::int32_t>(random() % 2);
         settings.rsfzx1 = static_cast<std::int32_t>(random() % 200);
         settings.rsfzx2 = static_cast<std::int32_t>(random() % 200);
-        CRsDoc doc = test::DocFromText(route);
+        Route doc = test::DocFromText(route);
         BuildTimeline(doc, {});
-        const CRsEntryArray expected = LiteralExclusions(doc, settings);
+        const EntryList expected = LiteralExclusions(doc, settings);
         ApplyExclusions(doc, settings);
-        ASSERT_EQ(doc.m_timeline, expected) << route;
-        for (const CRsEntry& r : expected)
+        ASSERT_EQ(doc.timeline, expected) << route;
+        for (const RouteEntry& r : expected)
             excludedSeen += r.action == kExcluded;
     }
     EXPECT_GT(excludedSeen, 1000); // the routes do exercise the walk
@@ -101,26 +101,26 @@ TEST(ExclusionWalk, TheCalculationGivesWhatItsStepsGiveOneAfterTheOther) {
         routes.push_back(RandomRoute(random));
     // A recalculation writes over the last route's timeline, longer or
     // shorter, notes and all; it must come out as a fresh one.
-    CRsEntryArray lastTimeline;
+    EntryList lastTimeline;
     for (const std::string& route : routes) {
-        CRsSettings settings;
+        ProgramSettings settings;
         settings.rsfz = static_cast<std::int32_t>(random() % 2);
-        CRsDoc stepwise = test::DocFromText(route);
+        Route stepwise = test::DocFromText(route);
         BuildTimeline(stepwise, {});
-        const CRsEntryArray built = stepwise.m_timeline;
+        const EntryList built = stepwise.timeline;
         ApplyExclusions(stepwise, settings);
-        ExcludeOnSpeedChanges(stepwise.m_timeline);
-        CRsDoc together = test::DocFromText(route);
+        ExcludeOnSpeedChanges(stepwise.timeline);
+        Route together = test::DocFromText(route);
         CalcKeyTimes(together, settings, {});
-        ASSERT_EQ(together.m_timeline, stepwise.m_timeline) << route;
-        CRsDoc recalculated = test::DocFromText(route);
-        recalculated.m_timeline = std::move(lastTimeline);
+        ASSERT_EQ(together.timeline, stepwise.timeline) << route;
+        Route recalculated = test::DocFromText(route);
+        recalculated.timeline = std::move(lastTimeline);
         CalcKeyTimes(recalculated, settings, {});
-        ASSERT_EQ(recalculated.m_timeline, together.m_timeline) << route;
-        lastTimeline = std::move(recalculated.m_timeline);
-        CRsEntryArray alone = built;
+        ASSERT_EQ(recalculated.timeline, together.timeline) << route;
+        lastTimeline = std::move(recalculated.timeline);
+        EntryList alone = built;
         ExcludeOnSpeedChanges(alone);
-        for (std::size_t k = 0; k < alone.GetSize(); ++k)
+        for (std::size_t k = 0; k < alone.size(); ++k)
             speedChanges += alone[k].action != built[k].action;
     }
     EXPECT_GE(speedChanges, 6); // the routes do put points on speed changes
@@ -130,16 +130,16 @@ TEST(ExclusionWalk, FastWalkMatchesOnArbitraryTimelines) {
     // Unordered route miles and mixed loops: whatever the calculation hands it.
     std::mt19937 random(99);
     for (int round = 0; round < 500; ++round) {
-        CRsEntryArray timeline;
+        EntryList timeline;
         const int size = static_cast<int>(random() % 60);
         for (int i = 0; i < size; ++i) {
-            CRsEntry r;
+            RouteEntry r;
             r.action = random() % 3 == 0 ? kKnown : kPossible;
             r.routeMile = static_cast<std::int32_t>(random() % 40) * 10 - 50;
             r.loop = 1 + static_cast<std::int32_t>(random() % 2);
             timeline.Add(r);
         }
-        CRsEntryArray literal = timeline;
+        EntryList literal = timeline;
         PossibleExcluder excluder(timeline);
         for (int q = 0; q < 8; ++q) {
             const auto lo = static_cast<std::int32_t>(random() % 400) - 60;
@@ -152,16 +152,16 @@ TEST(ExclusionWalk, FastWalkMatchesOnArbitraryTimelines) {
 }
 
 TEST(ExclusionWalk, WalkStopsAtAnotherLoopAndReportsIt) {
-    CRsEntryArray timeline;
+    EntryList timeline;
     for (int i = 0; i < 6; ++i) {
-        CRsEntry r;
+        RouteEntry r;
         r.action = kPossible;
         r.routeMile = i * 100;
         r.loop = i < 3 ? 1 : 2;
         timeline.Add(r);
     }
     EXPECT_FALSE(ExcludePossibles(timeline, 50, 500, 2)); // meets loop 1 at 100 first
-    for (const CRsEntry& r : timeline)
+    for (const RouteEntry& r : timeline)
         EXPECT_EQ(r.action, kPossible);
     EXPECT_TRUE(ExcludePossibles(timeline, 250, 450, 2));
     EXPECT_EQ(timeline[3].action, kExcluded);

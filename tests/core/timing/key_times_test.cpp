@@ -12,26 +12,26 @@ namespace vr {
 namespace {
 
 struct Calc {
-    CRsDoc doc;
+    Route doc;
     std::vector<std::string> messages;
 };
 
-Calc Compute(const std::string& route, CRsSettings settings = {}) {
+Calc Compute(const std::string& route, ProgramSettings settings = {}) {
     Calc c;
     c.doc = test::DocFromText(route);
     CalcKeyTimes(c.doc, settings, [&c](const std::string& line) { c.messages.push_back(line); });
     return c;
 }
 
-std::string Describe(const CRsEntry& r) {
+std::string Describe(const RouteEntry& r) {
     const std::string action =
         r.action == kExcluded ? "excluded" : std::string(ActionKeyword(r.action));
     return action + " " + FormatTimeOfDay(r.time) + " " + std::to_string(r.routeMile);
 }
 
-std::vector<std::string> Timeline(const CRsDoc& doc) {
+std::vector<std::string> Timeline(const Route& doc) {
     std::vector<std::string> lines;
-    for (const CRsEntry& r : doc.m_timeline)
+    for (const RouteEntry& r : doc.timeline)
         lines.push_back(Describe(r));
     return lines;
 }
@@ -67,21 +67,21 @@ TEST(CalcKeyTimes, WorkedExample) {
     };
     EXPECT_EQ(Timeline(c.doc), expected);
     // The entries carry their times too.
-    EXPECT_EQ(c.doc.m_entries[2].time, 9 * 3600 + 7 * 60 + 30);
-    EXPECT_EQ(c.doc.m_entries[7].time, 9 * 3600 + 29 * 60);
+    EXPECT_EQ(c.doc.entries[2].time, 9 * 3600 + 7 * 60 + 30);
+    EXPECT_EQ(c.doc.entries[7].time, 9 * 3600 + 29 * 60);
     // A copy carries every field of its entry.
-    EXPECT_EQ(c.doc.m_timeline[2].note, "Gate - close it behind you");
+    EXPECT_EQ(c.doc.timeline[2].note, "Gate - close it behind you");
     // Possibles carry the running speed and loop.
-    EXPECT_EQ(c.doc.m_timeline[10].speed, 30);
-    EXPECT_EQ(c.doc.m_timeline[10].loop, 1);
+    EXPECT_EQ(c.doc.timeline[10].speed, 30);
+    EXPECT_EQ(c.doc.timeline[10].loop, 1);
 }
 
 TEST(CalcKeyTimes, EmptyAndSingleEntryRoutes) {
-    CRsDoc doc;
-    doc.m_timeline.Add(CRsEntry{});
+    Route doc;
+    doc.timeline.Add(RouteEntry{});
     std::vector<std::string> messages;
     CalcKeyTimes(doc, {}, [&](const std::string& m) { messages.push_back(m); });
-    EXPECT_TRUE(doc.m_timeline.IsEmpty());
+    EXPECT_TRUE(doc.timeline.empty());
     EXPECT_TRUE(messages.empty());
 
     Calc one = Compute("keytime 7:15\nspeed 0 18\n");
@@ -93,8 +93,8 @@ TEST(CalcKeyTimes, FirstPossibleOfLoopOneIsAtThreeMilesOrTheNextGridPoint) {
         {18, "possible 8:10:00 300"}, {20, "possible 8:09:00 300"}, {25, "possible 8:12:00 500"}};
     for (const auto& [speed, first] : cases) {
         Calc c = Compute("speed 0 " + std::to_string(speed) + "\nend 8\n");
-        ASSERT_GE(c.doc.m_timeline.GetSize(), 2u);
-        EXPECT_EQ(Describe(c.doc.m_timeline[1]), first) << speed;
+        ASSERT_GE(c.doc.timeline.size(), 2u);
+        EXPECT_EQ(Describe(c.doc.timeline[1]), first) << speed;
     }
     // No entry at or beyond the point: no possible there.
     Calc short_ = Compute("speed 0 18\nend 2.9\n");
@@ -104,7 +104,7 @@ TEST(CalcKeyTimes, FirstPossibleOfLoopOneIsAtThreeMilesOrTheNextGridPoint) {
 
 TEST(CalcKeyTimes, BreakBetweenGridPointsGivesTwoIdenticalPossibles) {
     Calc c = Compute("speed 0 24\nbreak 4.10 3\nend 5\n");
-    EXPECT_EQ(c.doc.m_entries[1].time, 8 * 3600 + 10 * 60 + 15);
+    EXPECT_EQ(c.doc.entries[1].time, 8 * 3600 + 10 * 60 + 15);
     const std::vector<std::string> lines = Timeline(c.doc);
     const auto at = std::find(lines.begin(), lines.end(), "break 8:10:15 410");
     ASSERT_LE(at + 3, lines.end());
@@ -118,18 +118,18 @@ TEST(CalcKeyTimes, SpeedChangeBetweenGridPointsIsReportedAndNotTaken) {
     EXPECT_EQ(c.messages,
               std::vector<std::string>{"loop 1 mile  0.70 - speed change not on possible"});
     // 18 mph goes on: 3.60 is due 12 minutes after the start.
-    EXPECT_EQ(c.doc.m_entries[2].time, 8 * 3600 + 12 * 60);
-    EXPECT_EQ(c.doc.m_timeline[c.doc.m_timeline.GetSize() - 1].speed, 24); // from the linking
+    EXPECT_EQ(c.doc.entries[2].time, 8 * 3600 + 12 * 60);
+    EXPECT_EQ(c.doc.timeline[c.doc.timeline.size() - 1].speed, 24); // from the linking
 }
 
 TEST(CalcKeyTimes, ResetToZeroBetweenGridPoints) {
     Calc c = Compute("speed 0 24\nreset_0 5.10\nspeed 0 24\nknown 0.40\nend 4\n");
     EXPECT_TRUE(c.messages.empty());
-    EXPECT_EQ(FormatTimeOfDay(c.doc.m_entries[1].time), "8:12:45");
-    EXPECT_EQ(FormatTimeOfDay(c.doc.m_entries[2].time), "8:13:00");
+    EXPECT_EQ(FormatTimeOfDay(c.doc.entries[1].time), "8:12:45");
+    EXPECT_EQ(FormatTimeOfDay(c.doc.entries[2].time), "8:13:00");
     // The new loop's possibles stand 0.10 mile above the entries at the same reading.
     int loopTwo = 0;
-    for (const CRsEntry& r : c.doc.m_timeline) {
+    for (const RouteEntry& r : c.doc.timeline) {
         if (r.loop == 2 && (r.action == kPossible || r.action == kExcluded)) {
             EXPECT_EQ(r.routeMile, 510 + r.mile + 10);
             ++loopTwo;
@@ -146,9 +146,9 @@ TEST(CalcKeyTimes, ResetToZeroBetweenGridPoints) {
 TEST(CalcKeyTimes, LoopMessages) {
     // The file numbers loops itself, so inconsistent loops come from typing:
     // entries typed into loop 1 after its reset_0 ...
-    CRsDoc doc = test::DocFromText("speed 0 18\nreset_0 3\nknown 6\nend 1\n");
-    doc.m_entries[2].loop = 1; // typed into loop 1, but after its reset_0
-    doc.m_entries[3].loop = 1;
+    Route doc = test::DocFromText("speed 0 18\nreset_0 3\nknown 6\nend 1\n");
+    doc.entries[2].loop = 1; // typed into loop 1, but after its reset_0
+    doc.entries[3].loop = 1;
     std::vector<std::string> past;
     CalcKeyTimes(doc, {}, [&](const std::string& m) { past.push_back(m); });
     EXPECT_EQ(past, (std::vector<std::string>{
@@ -157,10 +157,10 @@ TEST(CalcKeyTimes, LoopMessages) {
 
     // Two reset_0 entries typed into loop 1: the second is past the first,
     // and every entry of loop 2 is past the second.
-    CRsDoc twice = test::DocFromText("speed 0 18\nreset_0 3\nreset_0 6\nspeed 0 18\nend 1\n");
-    twice.m_entries[2].loop = 1;
-    twice.m_entries[3].loop = 2;
-    twice.m_entries[4].loop = 2;
+    Route twice = test::DocFromText("speed 0 18\nreset_0 3\nreset_0 6\nspeed 0 18\nend 1\n");
+    twice.entries[2].loop = 1;
+    twice.entries[3].loop = 2;
+    twice.entries[4].loop = 2;
     std::vector<std::string> both;
     CalcKeyTimes(twice, {}, [&](const std::string& m) { both.push_back(m); });
     EXPECT_EQ(both, (std::vector<std::string>{
@@ -169,9 +169,9 @@ TEST(CalcKeyTimes, LoopMessages) {
                         "loop 2 mile  1.00 - loop '2' past reset to 0 is invalid"}));
 
     // ... and a loop 2 without a reset_0 in loop 1.
-    CRsDoc without = test::DocFromText("speed 0 18\nknown 4\nend 5\n");
-    without.m_entries[1].loop = 2;
-    without.m_entries[2].loop = 2;
+    Route without = test::DocFromText("speed 0 18\nknown 4\nend 5\n");
+    without.entries[1].loop = 2;
+    without.entries[2].loop = 2;
     std::vector<std::string> missing;
     CalcKeyTimes(without, {}, [&](const std::string& m) { missing.push_back(m); });
     EXPECT_EQ(missing, (std::vector<std::string>{
@@ -183,7 +183,7 @@ TEST(CalcKeyTimes, ResetsAndTheirExclusions) {
     // Equal readings: no message, nothing excluded with the free zone off.
     Calc equal = Compute("speed 0 24\nreset 8 8\nend 12\n");
     EXPECT_TRUE(equal.messages.empty());
-    for (const CRsEntry& r : equal.doc.m_timeline)
+    for (const RouteEntry& r : equal.doc.timeline)
         EXPECT_NE(r.action, kExcluded);
 
     Calc reverse = Compute("speed 0 24\nreset 8 7.5\nend 12\n");
@@ -193,12 +193,12 @@ TEST(CalcKeyTimes, ResetsAndTheirExclusions) {
               std::vector<std::string>{"loop 1 mile  8.10 - Reverse reset"});
 
     // With the free zone on, a reset at 8.00 to 9.00 rules out (7.90, 9.20).
-    CRsSettings rsfz;
+    ProgramSettings rsfz;
     rsfz.rsfz = 1;
     Calc zone = Compute("speed 0 30\nreset 8 9\nend 12\n", rsfz);
     int points = 0;
     int excluded = 0;
-    for (const CRsEntry& r : zone.doc.m_timeline) {
+    for (const RouteEntry& r : zone.doc.timeline) {
         if (r.action == kPossible || r.action == kExcluded) {
             EXPECT_EQ(r.action == kExcluded, r.routeMile > 790 && r.routeMile < 920) << r.routeMile;
             ++points;
@@ -212,7 +212,7 @@ TEST(CalcKeyTimes, ResetsAndTheirExclusions) {
 TEST(CalcKeyTimes, KnownCheckJustAfterResetToZeroExcludesNothing) {
     Calc c = Compute("speed 0 18\nreset_0 9\nspeed 0 18\nknown 1.5\nend 6\n");
     int possibles = 0;
-    for (const CRsEntry& r : c.doc.m_timeline) {
+    for (const RouteEntry& r : c.doc.timeline) {
         EXPECT_NE(r.action, kExcluded) << Describe(r);
         possibles += r.action == kPossible ? 1 : 0;
     }
@@ -240,7 +240,7 @@ TEST(CalcKeyTimes, ExclusionRangesOfGasStopKnownStartAndFreeZone) {
         Calc calc = Compute(std::string("speed 0 30\n") + c.line + "\nend 20\n");
         int points = 0;
         int excluded = 0;
-        for (const CRsEntry& r : calc.doc.m_timeline) {
+        for (const RouteEntry& r : calc.doc.timeline) {
             if (r.action == kPossible || r.action == kExcluded) {
                 EXPECT_EQ(r.action == kExcluded, r.routeMile > c.lo && r.routeMile < c.hi)
                     << c.line << " at " << r.routeMile;
@@ -259,25 +259,25 @@ TEST(CalcKeyTimes, ExclusionRangesOfGasStopKnownStartAndFreeZone) {
 
 TEST(CalcKeyTimes, ASpeedOf0StopsTheTimingAndSaysSo) {
     // Read from a file, a speed may be 0; nothing after it can be timed.
-    CRsDoc doc = test::DocFromText("speed 0 18\nknown 2\nspeed 6 0\nknown 8\nend 12\n");
-    doc.m_entries[3].time = 4242; // a stale time from an earlier calculation
+    Route doc = test::DocFromText("speed 0 18\nknown 2\nspeed 6 0\nknown 8\nend 12\n");
+    doc.entries[3].time = 4242; // a stale time from an earlier calculation
     std::vector<std::string> messages;
     CalcKeyTimes(doc, {}, [&messages](const std::string& m) { messages.push_back(m); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "loop 1 mile  6.00 - speed 0: the route after it has no times");
-    EXPECT_NE(doc.m_entries[1].time, kNotTimed);
-    EXPECT_NE(doc.m_entries[2].time, kNotTimed);
-    EXPECT_EQ(doc.m_entries[3].time, kNotTimed);
-    EXPECT_EQ(doc.m_entries[4].time, kNotTimed);
+    EXPECT_NE(doc.entries[1].time, kNotTimed);
+    EXPECT_NE(doc.entries[2].time, kNotTimed);
+    EXPECT_EQ(doc.entries[3].time, kNotTimed);
+    EXPECT_EQ(doc.entries[4].time, kNotTimed);
 
     // A route without any speed says so at its first entry.
-    CRsDoc none = test::DocFromText("speed 0 18\nknown 5\n");
-    none.m_entries[0].action = kStart;
-    none.m_entries.SortAndLink();
+    Route none = test::DocFromText("speed 0 18\nknown 5\n");
+    none.entries[0].action = kStart;
+    none.entries.SortAndLink();
     messages.clear();
     CalcKeyTimes(none, {}, [&messages](const std::string& m) { messages.push_back(m); });
     EXPECT_EQ(Timeline(none), std::vector<std::string>{"start 8:00:00 0"});
-    EXPECT_EQ(none.m_entries[1].time, kNotTimed);
+    EXPECT_EQ(none.entries[1].time, kNotTimed);
     EXPECT_EQ(messages.size(), 1u);
 }
 
@@ -285,10 +285,10 @@ TEST(CalcKeyTimes, TheTimelineIsSizedFromTheRouteBeforeTheFirstCalculation) {
     for (const char* route :
          {"speed 0 6\nend 999.99\n", "speed 0 24\nreset_0 30\nspeed 0 18\nend 20\n",
           "speed 0 30\nknown 5\nspeed 10 12\nend 40\n"}) {
-        CRsDoc doc = test::DocFromText(route);
-        const std::size_t estimate = EstimateTimelineRecords(doc.m_entries);
+        Route doc = test::DocFromText(route);
+        const std::size_t estimate = EstimateTimelineRecords(doc.entries);
         CalcKeyTimes(doc, {}, {});
-        const std::size_t actual = doc.m_timeline.GetSize();
+        const std::size_t actual = doc.timeline.size();
         // Close enough that the list is allocated once.
         EXPECT_GE(estimate + estimate / 8, actual) << route;
         EXPECT_LE(estimate, actual + actual / 4 + 8) << route;
@@ -301,20 +301,20 @@ TEST(CalcKeyTimes, TheLargestRouteStaysInRange) {
     for (int loop = 0; loop < 9; ++loop)
         route += "speed 0 1\nreset_0 999.99\n";
     Calc c = Compute(route);
-    const CRsEntry& last = c.doc.m_timeline[c.doc.m_timeline.GetSize() - 1];
+    const RouteEntry& last = c.doc.timeline[c.doc.timeline.size() - 1];
     EXPECT_EQ(last.action, kReset0);
     EXPECT_GT(last.time, 9 * 3600 * 999);
 }
 
 // A route of n copies of one entry line after a speed line, built directly
 // (reading half a million lines here would only test the reader).
-CRsDoc Repeated(std::int32_t action, std::int32_t minutes, std::size_t n, std::int32_t speed = 6) {
-    CRsDoc doc = test::DocFromText("speed 0 " + std::to_string(speed) + "\n");
-    CRsEntry entry;
+Route Repeated(std::int32_t action, std::int32_t minutes, std::size_t n, std::int32_t speed = 6) {
+    Route doc = test::DocFromText("speed 0 " + std::to_string(speed) + "\n");
+    RouteEntry entry;
     entry.action = action;
     entry.minutes = minutes;
-    doc.m_entries.InsertAt(1, entry, n);
-    doc.m_entries.SortAndLink();
+    doc.entries.InsertAt(1, entry, n);
+    doc.entries.SortAndLink();
     return doc;
 }
 
@@ -324,7 +324,7 @@ CRsDoc Repeated(std::int32_t action, std::int32_t minutes, std::size_t n, std::i
 TEST(CalcKeyTimes, TheRecordLimitHoldsForEveryRecordWritten) {
     struct Case {
         const char* what;
-        CRsDoc doc;
+        Route doc;
     };
     std::string loops;
     for (int loop = 0; loop < 600; ++loop)
@@ -338,16 +338,17 @@ TEST(CalcKeyTimes, TheRecordLimitHoldsForEveryRecordWritten) {
     for (Case& c : cases) {
         std::vector<std::string> messages;
         CalcKeyTimes(c.doc, {}, [&messages](const std::string& m) { messages.push_back(m); });
-        EXPECT_EQ(c.doc.m_timeline.GetSize(), kMaxTimelineRecords) << c.what;
+        EXPECT_EQ(c.doc.timeline.size(), kMaxTimelineRecords) << c.what;
         ASSERT_EQ(messages.size(), 1u) << c.what;
         EXPECT_NE(messages[0].find("route too long to time: stopped after 500000 check points"),
                   std::string::npos)
             << messages[0];
-        const CRsEntryArray& entries = c.doc.m_entries;
-        const auto firstUntimed = std::find_if(
-            entries.begin(), entries.end(), [](const CRsEntry& e) { return e.time == kNotTimed; });
+        const EntryList& entries = c.doc.entries;
+        const auto firstUntimed =
+            std::find_if(entries.begin(), entries.end(),
+                         [](const RouteEntry& e) { return e.time == kNotTimed; });
         ASSERT_NE(firstUntimed, entries.end()) << c.what;
-        EXPECT_TRUE(std::all_of(firstUntimed, entries.end(), [](const CRsEntry& e) {
+        EXPECT_TRUE(std::all_of(firstUntimed, entries.end(), [](const RouteEntry& e) {
             return e.time == kNotTimed;
         })) << c.what;
     }
@@ -363,7 +364,7 @@ TEST(CalcKeyTimes, TimesPastTheClockStopWithAMessage) {
     slow += "end 999.99\n";
     struct Case {
         const char* what;
-        CRsDoc doc;
+        Route doc;
         std::string message;
     };
     Case cases[] = {
@@ -378,14 +379,14 @@ TEST(CalcKeyTimes, TimesPastTheClockStopWithAMessage) {
         std::vector<std::string> messages;
         CalcKeyTimes(c.doc, {}, [&messages](const std::string& m) { messages.push_back(m); });
         EXPECT_EQ(messages, std::vector<std::string>{c.message}) << c.what;
-        for (const CRsEntry& record : c.doc.m_timeline) {
+        for (const RouteEntry& record : c.doc.timeline) {
             EXPECT_GE(record.time, 0) << c.what;
             EXPECT_LE(record.time, kMaxDueTime) << c.what;
         }
-        for (const CRsEntry& entry : c.doc.m_entries)
+        for (const RouteEntry& entry : c.doc.entries)
             EXPECT_TRUE(entry.time == kNotTimed || (entry.time >= 0 && entry.time <= kMaxDueTime))
                 << c.what;
-        EXPECT_EQ(c.doc.m_entries[c.doc.m_entries.GetSize() - 1].time, kNotTimed) << c.what;
+        EXPECT_EQ(c.doc.entries[c.doc.entries.size() - 1].time, kNotTimed) << c.what;
     }
 }
 

@@ -8,7 +8,7 @@ namespace vr {
 namespace {
 
 RouteTotals TotalsOf(const std::string& route) {
-    CRsDoc doc = test::DocFromText(route);
+    Route doc = test::DocFromText(route);
     CalcKeyTimes(doc, {}, {});
     return ShowTotals(doc);
 }

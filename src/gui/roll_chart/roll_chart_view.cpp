@@ -1,0 +1,60 @@
+#include "gui/roll_chart/roll_chart_view.h"
+
+#include "gui/app/app_context.h"
+#include "gui/printing/roll_chart_print.h"
+#include "gui/roll_chart/chart_layout.h"
+#include "roll_chart/roll_chart_export.h"
+#include "table/export_text.h"
+
+#include <sstream>
+
+namespace vr {
+
+RollChartView::RollChartView(AppContext& app, QWidget* parent)
+    : OutputView(app, CurrentLook::Box, false, parent) {
+    setObjectName(QStringLiteral("rollChartView"));
+    Build();
+}
+
+namespace {
+
+// Rows made beyond either edge of the view, so that scrolling a page or
+// two paints from the rows already made.
+constexpr int kRowsAround = 60;
+
+} // namespace
+
+void RollChartView::RebuildTable() {
+    const Route& doc = m_app.document.Doc();
+    // The rows are made later with the settings the index was made with.
+    m_settings = m_app.document.Settings();
+    m_index = RollChartIndex(doc, m_settings);
+    m_band.reset();
+    SetLayout(LayOutChart(m_index, m_index.ShapeTable(doc, m_settings), ScreenDpi(),
+                          font().family(), Measure()));
+    m_built = true;
+}
+
+const Table& RollChartView::RowsFor(int first, int last) {
+    if (!m_band || first < m_band->FirstRow() || last >= m_band->RowCount())
+        m_band =
+            m_index.Band(m_app.document.Doc(), m_settings, first - kRowsAround, last + kRowsAround);
+    return *m_band;
+}
+
+int RollChartView::RazerWidth() const {
+    return m_built ? RollChartStripWidth(Layout()) : 0;
+}
+
+void RollChartView::SelectRouteMile(std::int32_t routeMile) {
+    if (const std::optional<int> row = m_index.RowForRouteMile(routeMile))
+        SetCurrentRow(*row, true);
+}
+
+std::string RollChartView::ExportText() const {
+    std::ostringstream text;
+    WriteRollChartText(text, m_app.document.Doc(), m_app.document.Settings(), kTextLineEnd);
+    return text.str();
+}
+
+} // namespace vr

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "gui/table_view/output_view.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vr {
+
+// The route sheet table on screen: rebuilt from the document at every
+// recalculation, its highlighted row following the data-entry grid.
+class RouteSheetView : public OutputView {
+    Q_OBJECT
+
+public:
+    explicit RouteSheetView(AppContext& app, QWidget* parent = nullptr);
+
+    void SelectEntryRow(int entryIndex);
+    // The route sheet as text, as the export writes it.
+    std::string ExportText() const;
+
+protected:
+    void RebuildTable() override;
+    void FollowGrid(int entryIndex, std::int32_t) override { SelectEntryRow(entryIndex); }
+};
+
+} // namespace vr
