@@ -8,6 +8,8 @@
 #include "route/text_format.h"
 
 #include <algorithm>
+#include <cctype>
+#include <span>
 
 namespace vr {
 
@@ -17,13 +19,65 @@ bool ReadInt(std::string_view text, std::int32_t& value) {
     return ScanInt(text, value) == ScanStatus::Ok;
 }
 
-bool ReadIntInRange(std::string_view text, std::int32_t low, std::int32_t high,
-                    std::int32_t& value) {
-    return ReadInt(text, value) && value >= low && value <= high;
-}
-
 bool ReadDistance(std::string_view text, std::int32_t& hundredths) {
     return ScanDistance(text, hundredths);
+}
+
+// The units a typed value may carry after its number, in lower case.
+using Units = std::span<const std::string_view>;
+constexpr Units kNoUnit{};
+constexpr std::string_view kMilesWords[] = {"mi", "mile", "miles"};
+constexpr std::string_view kMphWords[] = {"mph"};
+constexpr std::string_view kMinutesWords[] = {"min", "minute", "minutes"};
+constexpr Units kMiles{kMilesWords};
+constexpr Units kMph{kMphWords};
+constexpr Units kMinutes{kMinutesWords};
+
+// What is left after the number: nothing, or one of the cell's own units.
+bool OnlyUnitLeft(std::string_view rest, Units units) {
+    rest = Trim(rest);
+    if (rest.empty())
+        return true;
+    std::string lower(rest);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(units.begin(), units.end(), lower) != units.end();
+}
+
+bool ReadIntInRange(std::string_view text, std::int32_t low, std::int32_t high, std::int32_t& value,
+                    Units units = kNoUnit) {
+    return ScanInt(text, value) == ScanStatus::Ok && OnlyUnitLeft(text, units) && value >= low &&
+           value <= high;
+}
+
+bool ReadWholeDistance(std::string_view text, std::int32_t& hundredths) {
+    return ScanDistance(text, hundredths) && OnlyUnitLeft(text, kMiles);
+}
+
+// A number written with a decimal comma ("2,5"), as some desktops write
+// them: the same number with a point, for the message; else nothing.
+std::optional<std::string> DecimalCommaNumber(std::string_view text) {
+    text = Trim(text);
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || comma == 0 || comma + 1 >= text.size())
+        return std::nullopt;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!digit(text[comma - 1]) || !digit(text[comma + 1]))
+        return std::nullopt;
+    std::size_t end = comma + 1;
+    while (end < text.size() && digit(text[end]))
+        ++end;
+    std::size_t begin = comma;
+    while (begin > 0 && digit(text[begin - 1]))
+        --begin;
+    return std::string(text.substr(begin, comma - begin)) + "." +
+           std::string(text.substr(comma + 1, end - comma - 1));
+}
+
+CellCheck Refusal(std::string_view text, const char* warning) {
+    if (const std::optional<std::string> number = DecimalCommaNumber(text))
+        return {false, "Use a decimal point: " + *number};
+    return {false, warning};
 }
 
 std::string GridMile(std::int32_t hundredths) {
@@ -221,11 +275,11 @@ CellCheck EntryGrid::CheckCellFor(std::int32_t action, int column, std::string_v
     switch (column) {
     case kGridLoop:
         if (!ReadIntInRange(text, 1, 9, value))
-            return {false, kLoopWarning};
+            return Refusal(text, kLoopWarning);
         return {};
     case kGridMile:
-        if (!ReadDistance(text, value))
-            return {false, kDistanceWarning};
+        if (!ReadWholeDistance(text, value))
+            return Refusal(text, kDistanceWarning);
         return {};
     case kGridAction: {
         // Only a label of the list: an entry without an action would be
@@ -240,18 +294,18 @@ CellCheck EntryGrid::CheckCellFor(std::int32_t action, int column, std::string_v
     }
     switch (action) {
     case kSpeed:
-        if (!ReadIntInRange(text, 1, 999, value))
-            return {false, kSpeedWarning};
+        if (!ReadIntInRange(text, 1, 999, value, kMph))
+            return Refusal(text, kSpeedWarning);
         return {};
     case kFreeTime:
     case kBreak:
-        if (!ReadIntInRange(text, 1, 999, value))
-            return {false, kFreeTimeWarning};
+        if (!ReadIntInRange(text, 1, 999, value, kMinutes))
+            return Refusal(text, kFreeTimeWarning);
         return {};
     case kReset:
     case kFreeZone:
-        if (!ReadDistance(text, value))
-            return {false, kDistanceWarning};
+        if (!ReadWholeDistance(text, value))
+            return Refusal(text, kDistanceWarning);
         return {};
     case kReset0:
     case kGasStop:

@@ -65,6 +65,9 @@ class EntryGrid {
 public:
     // What a refused value or row says.
     static constexpr const char* kLoopWarning = "The loop must be a number from\n1 to 9";
+    // A number may carry its cell's unit after it and nothing else: "mi",
+    // "mile" or "miles" for a distance, "mph" for a speed, "min", "minute"
+    // or "minutes" for a time, in any case.
     static constexpr const char* kDistanceWarning =
         "The distance must be a number from\n0.00 to 999.99";
     static constexpr const char* kSpeedWarning =

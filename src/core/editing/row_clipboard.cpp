@@ -53,13 +53,14 @@ std::string OneLine(std::string text) {
 
 // The entry of one line's cells, or why it does not read.
 std::string ReadRow(const std::vector<std::string_view>& cells, RouteEntry& entry) {
-    if (cells.size() < 3)
-        return "a row needs Mile, Action and value, or Loop, Mile, Action and value";
+    if (cells.size() < 2)
+        return kTooFewCells;
+    // Mile and Action alone are a row of an action without a value.
     const bool hasLoop = cells.size() >= 4;
     const std::string_view loop = hasLoop ? cells[0] : std::string_view();
     const std::string_view mile = cells[hasLoop ? 1 : 0];
     const std::string_view action = cells[hasLoop ? 2 : 1];
-    const std::string_view value = cells[hasLoop ? 3 : 2];
+    const std::string_view value = cells.size() >= 3 ? cells[hasLoop ? 3 : 2] : std::string_view();
     entry = RouteEntry{};
     entry.action = ActionOfText(action);
     if (entry.action == 0)

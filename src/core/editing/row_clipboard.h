@@ -33,6 +33,9 @@ struct PasteRead {
 // are passed over; every other line that does not read is refused with the
 // grid's own reason.
 PasteRead ReadPastedRows(std::string_view text);
+inline constexpr const char* kTooFewCells =
+    "a row needs Mile and Action (and the value, when the action has one), or Loop, Mile, "
+    "Action and value";
 
 // The refusals as one message for the user; empty when there were none.
 std::string PasteRefusalMessage(const PasteRead& read);

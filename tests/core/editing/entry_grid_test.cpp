@@ -137,6 +137,32 @@ TEST(WhyNotReadBack, NamesWhatWouldNotReadBack) {
     EXPECT_EQ(WhyNotReadBack(test::ReadFile(test::Sample("hollow_creek_enduro.rs"))), "");
 }
 
+// Typed into a cell, a number takes its cell's unit after it, in any case,
+// and nothing else; a decimal comma is named. The file reader is unchanged.
+TEST_F(EntryGridTest, ATypedNumberTakesOnlyItsCellsUnit) {
+    Load("speed 0 18\nfree 2 5\nreset 3 10\nend 9\n");
+    const int speed = 0, freeTime = 1, reset = 2;
+    Refused(1, kGridMile, "1,5", "Use a decimal point: 1.5");
+    Refused(1, kGridMile, "2 km", kDistanceWarning);
+    Refused(speed, kGridValue, "30 kph", kSpeedWarning);
+    Refused(speed, kGridValue, "30 miles", kSpeedWarning);
+    Refused(freeTime, kGridValue, "5 hours", kFreeTimeWarning);
+    Refused(reset, kGridValue, "25 mph", kDistanceWarning);
+    Refused(reset, kGridValue, "2,25", "Use a decimal point: 2.25");
+    for (const char* good : {"30", "30 mph", "30 MPH", "30mph", " 30  Mph "})
+        EXPECT_TRUE(grid.CheckCell(speed, kGridValue, good).accepted) << good;
+    for (const char* good : {"5", "5 min", "5 Minute", "5  minutes"})
+        EXPECT_TRUE(grid.CheckCell(freeTime, kGridValue, good).accepted) << good;
+    for (const char* good : {"2.5", "2.5 mi", "2.5 MILE", "2.50  miles"})
+        EXPECT_TRUE(grid.CheckCell(1, kGridMile, good).accepted) << good;
+    Type(speed, kGridValue, "30 Mph");
+    ASSERT_TRUE(grid.StoreRow());
+    EXPECT_EQ(document.Doc().entries[0].speed, 30);
+    // What the grid shows a value as is taken back as it stands.
+    EXPECT_TRUE(grid.CheckCell(freeTime, kGridValue, Text(freeTime, kGridValue)).accepted);
+    EXPECT_TRUE(grid.CheckCell(reset, kGridValue, Text(reset, kGridValue)).accepted);
+}
+
 TEST_F(EntryGridTest, ARouteTypedCellByCellSavesAsTheSameRouteWrittenByHand) {
     document.ApplySetup({"Practice Loop", "", "", 9 * 60}, SetupSettings::Of(document.Settings()));
     Refused(0, kGridValue, "0", kSpeedWarning);
@@ -250,9 +276,10 @@ TEST_F(EntryGridTest, DistancesReadAsTheFileReadsThem) {
     };
     const Case cases[] = {
         {"999.99", true, 99999}, {"999.995", true, 99999}, {"1.155", true, 115},
-        {"2.675", true, 267},    {"-0.006", true, 0},      {" 3.5km", true, 350},
-        {"1000", false, 0},      {"abc", false, 0},        {"", false, 0},
-        {"-1", false, 0},        {"1e30", false, 0},       {"nan", false, 0},
+        {"2.675", true, 267},    {"-0.006", true, 0},      {" 3.5mi", true, 350},
+        {" 3.5km", false, 0},    {"1000", false, 0},       {"abc", false, 0},
+        {"", false, 0},          {"-1", false, 0},         {"1e30", false, 0},
+        {"nan", false, 0},
     };
     for (const Case& c : cases) {
         const CellCheck check = grid.StoreCell(1, kGridMile, c.text);

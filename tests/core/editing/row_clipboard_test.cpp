@@ -5,7 +5,11 @@
 #include "route/route_sheet_text.h"
 #include "test_util.h"
 
+#include "route/text_format.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vr {
 namespace {
@@ -60,7 +64,7 @@ TEST_F(PasteTest, LinesReadByTheGridsRulesAndEveryRefusalSaysWhy) {
                              "12\t3\tKnown\t\n"     // loop past 9
                              "1\t1000\tKnown\t\n"   // mile past 999.99
                              "1\t4\tSpeed\t0 mph\n" // no speed of 0
-                             "4.5\tKnown\n";        // too few cells
+                             "4.5\n";               // too few cells
     const PasteRead read = ReadPastedRows(text);
     ASSERT_EQ(read.entries.size(), 6u);
     EXPECT_EQ(read.entries[0].speed, 20);
@@ -79,7 +83,7 @@ TEST_F(PasteTest, LinesReadByTheGridsRulesAndEveryRefusalSaysWhy) {
         {11, "The loop must be a number from 1 to 9"},
         {12, "The distance must be a number from 0.00 to 999.99"},
         {13, "The speed average must be a number from 1 to 999"},
-        {14, "a row needs Mile, Action and value, or Loop, Mile, Action and value"},
+        {14, kTooFewCells},
     };
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(read.refused[i].line, expected[i].first);
@@ -89,6 +93,57 @@ TEST_F(PasteTest, LinesReadByTheGridsRulesAndEveryRefusalSaysWhy) {
     EXPECT_EQ(message.substr(0, message.find('\n')), "6 pasted lines were not taken:");
     EXPECT_NE(message.find("line 10 \"1 3 Wheelie \": \"Wheelie\" is not an action"),
               std::string::npos);
+}
+
+// A value is a number with at most its cell's own unit after it: a number
+// followed by anything else was once taken as its first part.
+TEST_F(PasteTest, AValueWithAnythingButItsOwnUnitAfterItIsRefused) {
+    const struct {
+        const char* line;
+        const char* reason; // empty: taken
+    } cases[] = {
+        {"16\tReset To\t20 km", EntryGrid::kDistanceWarning},
+        {"17\tSpeed\t24 kph", EntryGrid::kSpeedWarning},
+        {"18\tFree Time\t5 hours", EntryGrid::kFreeTimeWarning},
+        {"19\tSpeed\t30 miles", EntryGrid::kSpeedWarning},
+        {"20\tReset To\t25 mph", EntryGrid::kDistanceWarning},
+        {"21\tSpeed\t2,5", "Use a decimal point: 2.5"},
+        {"22,5\tKnown\t", "Use a decimal point: 22.5"},
+        {"1,5\tGas Stop", "Use a decimal point: 1.5"},
+        {"23 km\tKnown\t", EntryGrid::kDistanceWarning},
+        {"24\tBreak\t10 min 5", EntryGrid::kFreeTimeWarning},
+        {"16\tReset To\t20 MI", ""},
+        {"16\tReset To\t20.5 Miles", ""},
+        {"16.5 mile\tFree to\t17 mi", ""},
+        {"17\tSpeed\t24 MPH", ""},
+        {"17\tSpeed\t24mph", ""},
+        {"18\tFree Time\t5 Min", ""},
+        {"18\tBreak\t1 minute", ""},
+        {"18\tBreak\t7 MINUTES", ""},
+        {"9\tgas_stop", ""},
+        {"9\tgas_stop\t", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const PasteRead read = ReadPastedRows(c.line);
+        if (*c.reason == '\0') {
+            EXPECT_EQ(read.entries.size(), 1u);
+            EXPECT_TRUE(read.refused.empty());
+        } else {
+            EXPECT_TRUE(read.entries.empty());
+            ASSERT_EQ(read.refused.size(), 1u);
+            std::string reason = c.reason;
+            std::replace(reason.begin(), reason.end(), '\n', ' ');
+            EXPECT_EQ(read.refused[0].reason, std::string(Trim(reason)));
+        }
+    }
+    // The good ones keep their numbers.
+    const PasteRead good = ReadPastedRows("16\tReset To\t20.5 Miles\n17\tSpeed\t24 MPH\n"
+                                          "18\tFree Time\t5 Min\n");
+    ASSERT_EQ(good.entries.size(), 3u);
+    EXPECT_EQ(good.entries[0].resetTo, 2050);
+    EXPECT_EQ(good.entries[1].speed, 24);
+    EXPECT_EQ(good.entries[2].minutes, 5);
 }
 
 TEST_F(PasteTest, CopiedRowsPasteBackIntoTheSameRouteAsOneStep) {
