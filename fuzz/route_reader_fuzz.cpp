@@ -56,13 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     vr::ProgramSettings settings;
-    settings.rsfz = size % 2 == 0;
+    settings.resetFreeZone = size % 2 == 0;
     vr::CalcKeyTimes(doc, settings, [](const std::string&) {});
     vr::ShowTotals(doc);
     std::ostringstream out;
     vr::WriteRouteSheetText(out, vr::BuildRouteSheetTable(doc), doc, "\n");
-    settings.TimeOnLeft = size % 3 == 0;
-    settings.ShowSpeeds = size % 5 != 0;
+    settings.timeOnLeft = size % 3 == 0;
+    settings.showSpeeds = size % 5 != 0;
     std::ostringstream chart;
     vr::WriteRollChartText(chart, vr::BuildRollChartTable(doc, settings), doc, "\n");
     std::ostringstream streamed;

@@ -80,14 +80,14 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
             if (arg == "-o") {
                 options.output = args[++i];
             } else if (arg == "--time-on-left") {
-                options.settings.TimeOnLeft = 1;
+                options.settings.timeOnLeft = 1;
             } else if (arg == "--no-speeds") {
-                options.settings.ShowSpeeds = 0;
+                options.settings.showSpeeds = 0;
             } else if (arg == "--rsfz") {
-                options.settings.rsfz = 1;
+                options.settings.resetFreeZone = 1;
             } else {
-                std::int32_t& target =
-                    arg == "--rsfzx1" ? options.settings.rsfzx1 : options.settings.rsfzx2;
+                std::int32_t& target = arg == "--rsfzx1" ? options.settings.freeZoneBeforeReset
+                                                         : options.settings.freeZoneAfterReset;
                 if (!ParseHundredths(args[++i], target)) {
                     parse.error = "option " + arg + " takes hundredths of a mile, 0 to 1000";
                     return parse;
@@ -105,10 +105,10 @@ CliParse ParseCliOptions(const std::vector<std::string>& args) {
         parse.error = "no route file given";
         return parse;
     }
-    if (options.settings.rsfz == 0) {
+    if (options.settings.resetFreeZone == 0) {
         const ProgramSettings defaults;
-        if (options.settings.rsfzx1 != defaults.rsfzx1 ||
-            options.settings.rsfzx2 != defaults.rsfzx2)
+        if (options.settings.freeZoneBeforeReset != defaults.freeZoneBeforeReset ||
+            options.settings.freeZoneAfterReset != defaults.freeZoneAfterReset)
             parse.warnings.push_back("--rsfzx1 and --rsfzx2 have no effect without --rsfz");
     }
     parse.options = std::move(options);

@@ -353,9 +353,9 @@ void DocumentFlowTest::aRouteReadAheadIsTakenOnlyForItsOwnFileAndSettings() {
     const QString c = Copy(gui, "hollow_creek_enduro.rs");
     commands.Prepare(c);
     ProgramSettings zones = document.Settings();
-    zones.rsfz = 1;
-    zones.rsfzx1 = 50;
-    zones.rsfzx2 = 50;
+    zones.resetFreeZone = 1;
+    zones.freeZoneBeforeReset = 50;
+    zones.freeZoneAfterReset = 50;
     document.UseSettings(zones);
     QVERIFY(commands.Open(c));
     const auto timeline = [](const RouteDocument& route) {

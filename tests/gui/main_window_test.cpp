@@ -234,7 +234,7 @@ void MainWindowTest::setupAcceptsAndRefusesKeyTimes() {
     QVERIFY(gui.App().Context().document.Session().IsModified());
     ProgramSettings stored;
     stored.Load(gui.Store());
-    QCOMPARE(stored.TimeOnLeft, 1);
+    QCOMPARE(stored.timeOnLeft, 1);
 
     // A refused distance, then Cancel: neither document nor settings change.
     const std::string undoBefore = gui.App().Context().document.UndoLabel();
@@ -251,7 +251,7 @@ void MainWindowTest::setupAcceptsAndRefusesKeyTimes() {
     QCOMPARE(Prompts::Shown().back(), QStringLiteral("Please enter a number between 0.01 and 10."));
     QCOMPARE(gui.App().Context().document.Doc().keyTime, 425);
     stored.Load(gui.Store());
-    QCOMPARE(stored.ShowSpeeds, 1);
+    QCOMPARE(stored.showSpeeds, 1);
     QCOMPARE(gui.App().Context().document.UndoLabel(), undoBefore);
 }
 
@@ -388,7 +388,7 @@ void MainWindowTest::placementAndSettingsRoundTripThroughTheStore() {
     QVERIFY(gui.Start());
     QCOMPARE(gui.Main()->pos(), QPoint(123, 45));
     QCOMPARE(gui.Main()->size(), QSize(640, 700));
-    QCOMPARE(gui.App().Context().document.Settings().Tb3buttons, 1);
+    QCOMPARE(gui.App().Context().document.Settings().separateTaskbarButtons, 1);
     QVERIFY(Action(gui.Main(), "actionTaskbarButtons")->isChecked());
 
     // Saved far off every screen, the window comes back onto one.

@@ -126,7 +126,7 @@ void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
         ScaleToScreen(kRouteSheetDefaultRect, ScaleForScreen(screen.width(), screen.height()));
     QCOMPARE(routeSheet->frameGeometry().height(), expected.height);
     QVERIFY(routeSheet->frameGeometry().width() >= expected.width);
-    QCOMPARE(routeSheet->RsView()->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(routeSheet->SheetView()->horizontalScrollBar()->maximum(), 0);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     for (QWidget* window : QList<QWidget*>{gui.Main(), routeSheet, rollChart})
         QVERIFY2(available.contains(window->frameGeometry()), qPrintable(window->windowTitle()));
@@ -150,8 +150,8 @@ void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
     QVERIFY(gui.Close());
     ProgramSettings stored;
     stored.Load(gui.Store());
-    QCOMPARE(stored.RsView, 1);
-    QCOMPARE(stored.RcView, 0);
+    QCOMPARE(stored.routeSheetOpen, 1);
+    QCOMPARE(stored.rollChartOpen, 0);
     QVERIFY(!ReadTextSetting(gui.Store(), "wpRs").empty());
     QVERIFY(!ReadTextSetting(gui.Store(), "wpRc").empty());
 }
@@ -160,8 +160,8 @@ void OutputWindowsTest::theWindowsFollowTheGridAndRebuildAfterEveryChange() {
     GuiFixture gui(true);
     QVERIFY(gui.Start(Sample("practice_loop.rs")));
     GuiFixture::Settle();
-    RouteSheetView* sheet = Find<RouteSheetWindow>()->RsView();
-    RollChartView* chart = Find<RollChartWindow>()->RcView();
+    RouteSheetView* sheet = Find<RouteSheetWindow>()->SheetView();
+    RollChartView* chart = Find<RollChartWindow>()->ChartView();
     QCOMPARE(sheet->GetTable().RowCount(), 9); // header and eight entries
 
     // The grid's current row: highlighted in the route sheet, at the top of the roll chart.
@@ -277,7 +277,7 @@ void OutputWindowsTest::aLongChartPaintsOnlyTheRowsInView() {
     GuiFixture::WriteAll(route, "speed 0 6\nend 200\n");
     QVERIFY(gui.Start(route));
     GuiFixture::Settle();
-    RollChartView* chart = Find<RollChartWindow>()->RcView();
+    RollChartView* chart = Find<RollChartWindow>()->ChartView();
     QVERIFY(WholeChart(gui).RowCount() > 1900);
     chart->viewport()->repaint();
     QVERIFY(chart->RowsPaintedLast() > 0);
@@ -331,8 +331,8 @@ void OutputWindowsTest::theWindowsLayOutEveryRowAsTheWholeTableWould() {
     GuiFixture::WriteAll(route, text);
     QVERIFY(gui.Start(route));
     GuiFixture::Settle();
-    RollChartView* chart = Find<RollChartWindow>()->RcView();
-    RouteSheetView* sheet = Find<RouteSheetWindow>()->RsView();
+    RollChartView* chart = Find<RollChartWindow>()->ChartView();
+    RouteSheetView* sheet = Find<RouteSheetWindow>()->SheetView();
     for (int pass = 0; pass < 2; ++pass) {
         // The chart's rows laid out by their shapes, as the whole table lays them out.
         const Table whole = WholeChart(gui);
@@ -366,7 +366,7 @@ void OutputWindowsTest::theWindowsLayOutEveryRowAsTheWholeTableWould() {
         QVERIFY(
             document.EditEntries("Typing", 0, [](EntryList& entries) { entries[0].speed += 7; }));
         ProgramSettings settings = document.Settings();
-        settings.ShowSpeeds = 1;
+        settings.showSpeeds = 1;
         document.UseSettings(settings);
         GuiFixture::Settle();
     }

@@ -179,7 +179,7 @@ void PrintingTest::theBatchPrintsThePagesTheWindowPrints() {
         RouteSheetWindow* frame = Find<RouteSheetWindow>();
         const Route& doc = gui.App().Context().document.Doc();
         document = std::make_unique<RouteSheetPrint>(
-            frame->RsView()->GetTable(), PrintTitles(doc.title1, doc.title2, doc.title3), printable,
+            frame->SheetView()->GetTable(), PrintTitles(doc.title1, doc.title2, doc.title3), printable,
             dpi, frame->font().family());
     } else {
         RollChartWindow* frame = Find<RollChartWindow>();

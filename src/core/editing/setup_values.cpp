@@ -58,11 +58,11 @@ SetupFields SetupFieldsFor(const DocumentSession::SetupValues& values,
     fields.title2 = values.title2;
     fields.title3 = values.title3;
     fields.keyTime = FormatKeyTimeField(values.keyTime);
-    fields.timeOnLeft = settings.TimeOnLeft != 0;
-    fields.showSpeeds = settings.ShowSpeeds != 0;
-    fields.freeZoneAroundResets = settings.rsfz != 0;
-    fields.milesBefore = FormatZoneField(settings.rsfzx1);
-    fields.milesAfter = FormatZoneField(settings.rsfzx2);
+    fields.timeOnLeft = settings.timeOnLeft != 0;
+    fields.showSpeeds = settings.showSpeeds != 0;
+    fields.freeZoneAroundResets = settings.resetFreeZone != 0;
+    fields.milesBefore = FormatZoneField(settings.freeZoneBeforeReset);
+    fields.milesAfter = FormatZoneField(settings.freeZoneAfterReset);
     return fields;
 }
 
@@ -89,12 +89,14 @@ SetupRead ReadSetupFields(const SetupFields& fields, const ProgramSettings& curr
     read.values.title1 = fields.title1;
     read.values.title2 = fields.title2;
     read.values.title3 = fields.title3;
-    read.settings.TimeOnLeft = fields.timeOnLeft ? 1 : 0;
-    read.settings.ShowSpeeds = fields.showSpeeds ? 1 : 0;
-    if (!ReadZoneInto(fields.milesBefore, SetupField::MilesBefore, read.settings.rsfzx1, read) ||
-        !ReadZoneInto(fields.milesAfter, SetupField::MilesAfter, read.settings.rsfzx2, read))
+    read.settings.timeOnLeft = fields.timeOnLeft ? 1 : 0;
+    read.settings.showSpeeds = fields.showSpeeds ? 1 : 0;
+    if (!ReadZoneInto(fields.milesBefore, SetupField::MilesBefore,
+                      read.settings.freeZoneBeforeReset, read) ||
+        !ReadZoneInto(fields.milesAfter, SetupField::MilesAfter, read.settings.freeZoneAfterReset,
+                      read))
         return read;
-    read.settings.rsfz = fields.freeZoneAroundResets ? 1 : 0;
+    read.settings.resetFreeZone = fields.freeZoneAroundResets ? 1 : 0;
     if (!ReadKeyTimeField(fields.keyTime, read.values.keyTime)) {
         read.failed = SetupField::KeyTime;
         read.message = KeyTimeProblemMessage(fields.keyTime);

@@ -65,7 +65,7 @@ RollChartIndex::RollChartIndex(const Route& doc, const ProgramSettings& settings
         m_shapeRows.push_back(row);
         m_rows.push_back({kNoRecord, static_cast<std::uint32_t>(row), 0});
     }
-    ShapeRows shapes(m_rows, m_shapeRows, settings.ShowSpeeds != 0);
+    ShapeRows shapes(m_rows, m_shapeRows, settings.showSpeeds != 0);
     ChartRows<ShapeRows> rows(shapes, settings);
     // A possible point is one row, always of one shape: once the first is
     // seen, the rest (nearly every record of a long route) take it as it is.

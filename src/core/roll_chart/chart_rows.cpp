@@ -24,7 +24,7 @@ std::string TenthsText(std::int32_t hundredths) {
 } // namespace
 
 ChartColumns ChartColumnsFor(const ProgramSettings& settings) {
-    return settings.TimeOnLeft ? ChartColumns{1, 2} : ChartColumns{2, 1};
+    return settings.timeOnLeft ? ChartColumns{1, 2} : ChartColumns{2, 1};
 }
 
 std::string WithLineBreaks(const std::string& text) {

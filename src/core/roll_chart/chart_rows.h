@@ -49,7 +49,7 @@ std::string ChartMinuteText(std::int32_t time);
 template <typename Sink> class ChartRows {
 public:
     ChartRows(Sink& sink, const ProgramSettings& settings)
-        : m_sink(sink), m_showSpeeds(settings.ShowSpeeds != 0) {}
+        : m_sink(sink), m_showSpeeds(settings.showSpeeds != 0) {}
 
     void Records(const EntryList& timeline) {
         for (std::size_t i = 0; i < timeline.size(); ++i)

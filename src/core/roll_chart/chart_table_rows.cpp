@@ -94,7 +94,7 @@ void SetUpChartTable(Table& table, const Route& doc, const ProgramSettings& sett
         table.Cover({1, 1, 1, kLastColumn});
     }
     table.SetColumnWidth(0, {Extent::Pixels, 0});
-    const bool speeds = settings.ShowSpeeds != 0;
+    const bool speeds = settings.showSpeeds != 0;
     const ChartColumns columns = ChartColumnsFor(settings);
     table.SetColumnWidth(columns.time, {Extent::Mils, speeds ? 531 : 1062});
     table.SetColumnWidth(columns.mile, {Extent::Mils, 1062});

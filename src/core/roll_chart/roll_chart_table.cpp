@@ -37,7 +37,7 @@ int RowsFor(std::int32_t action, bool first, bool showSpeeds) {
 } // namespace
 
 Table BuildRollChartTable(const Route& doc, const ProgramSettings& settings) {
-    const bool showSpeeds = settings.ShowSpeeds != 0;
+    const bool showSpeeds = settings.showSpeeds != 0;
     int rows = kRcFirstChartRow;
     for (std::size_t i = 0; i < doc.timeline.size(); ++i)
         rows += RowsFor(doc.timeline[i].action, i == 0, showSpeeds);

@@ -13,14 +13,14 @@ using Field = std::int32_t ProgramSettings::*;
 
 // Stored in this order; the names are the stored value names.
 constexpr std::array<std::pair<const char*, Field>, 8> kFields{{
-    {"Tb3buttons", &ProgramSettings::Tb3buttons},
-    {"RsView", &ProgramSettings::RsView},
-    {"RcView", &ProgramSettings::RcView},
-    {"TimeOnLeft", &ProgramSettings::TimeOnLeft},
-    {"ShowSpeeds", &ProgramSettings::ShowSpeeds},
-    {"rsfz", &ProgramSettings::rsfz},
-    {"rsfzx1", &ProgramSettings::rsfzx1},
-    {"rsfzx2", &ProgramSettings::rsfzx2},
+    {"Tb3buttons", &ProgramSettings::separateTaskbarButtons},
+    {"RsView", &ProgramSettings::routeSheetOpen},
+    {"RcView", &ProgramSettings::rollChartOpen},
+    {"TimeOnLeft", &ProgramSettings::timeOnLeft},
+    {"ShowSpeeds", &ProgramSettings::showSpeeds},
+    {"rsfz", &ProgramSettings::resetFreeZone},
+    {"rsfzx1", &ProgramSettings::freeZoneBeforeReset},
+    {"rsfzx2", &ProgramSettings::freeZoneAfterReset},
 }};
 
 // The fields' defaults, from the one table of settings, looked up once.

@@ -11,14 +11,14 @@ namespace vr {
 struct ProgramSettings {
     ProgramSettings();
 
-    std::int32_t Tb3buttons; // secondary windows have taskbar buttons of their own
-    std::int32_t TimeOnLeft; // roll chart: time in the left column
-    std::int32_t ShowSpeeds; // roll chart: speed column shown
-    std::int32_t RsView;     // route sheet window open at the last close
-    std::int32_t RcView;     // roll chart window open at the last close
-    std::int32_t rsfz;       // free zone around resets
-    std::int32_t rsfzx1;     // ... hundredths of a mile before a reset
-    std::int32_t rsfzx2;     // ... hundredths of a mile after a reset
+    std::int32_t separateTaskbarButtons; // secondary windows have taskbar buttons of their own
+    std::int32_t timeOnLeft;             // roll chart: time in the left column
+    std::int32_t showSpeeds;             // roll chart: speed column shown
+    std::int32_t routeSheetOpen;         // route sheet window open at the last close
+    std::int32_t rollChartOpen;          // roll chart window open at the last close
+    std::int32_t resetFreeZone;          // free zone around resets
+    std::int32_t freeZoneBeforeReset;    // ... hundredths of a mile before a reset
+    std::int32_t freeZoneAfterReset;     // ... hundredths of a mile after a reset
 
     // Reads every value; one that is missing or not an integer keeps its default.
     void Load(const SettingsStore& store);
@@ -31,22 +31,22 @@ struct ProgramSettings {
 // chart, so they change with the route's titles and key time and go back
 // with them on undo. The rest of the record belongs to the windows.
 struct SetupSettings {
-    std::int32_t TimeOnLeft = 0;
-    std::int32_t ShowSpeeds = 0;
-    std::int32_t rsfz = 0;
-    std::int32_t rsfzx1 = 0;
-    std::int32_t rsfzx2 = 0;
+    std::int32_t timeOnLeft = 0;
+    std::int32_t showSpeeds = 0;
+    std::int32_t resetFreeZone = 0;
+    std::int32_t freeZoneBeforeReset = 0;
+    std::int32_t freeZoneAfterReset = 0;
 
     static SetupSettings Of(const ProgramSettings& settings) {
-        return {settings.TimeOnLeft, settings.ShowSpeeds, settings.rsfz, settings.rsfzx1,
-                settings.rsfzx2};
+        return {settings.timeOnLeft, settings.showSpeeds, settings.resetFreeZone,
+                settings.freeZoneBeforeReset, settings.freeZoneAfterReset};
     }
     void ApplyTo(ProgramSettings& settings) const {
-        settings.TimeOnLeft = TimeOnLeft;
-        settings.ShowSpeeds = ShowSpeeds;
-        settings.rsfz = rsfz;
-        settings.rsfzx1 = rsfzx1;
-        settings.rsfzx2 = rsfzx2;
+        settings.timeOnLeft = timeOnLeft;
+        settings.showSpeeds = showSpeeds;
+        settings.resetFreeZone = resetFreeZone;
+        settings.freeZoneBeforeReset = freeZoneBeforeReset;
+        settings.freeZoneAfterReset = freeZoneAfterReset;
     }
 
     friend bool operator==(const SetupSettings&, const SetupSettings&) = default;

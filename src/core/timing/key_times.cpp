@@ -37,8 +37,9 @@ struct ExclusionMarks {
     std::vector<std::int32_t> runningMax; // largest routeMile up to each record
 };
 
-// The running state of one calculation: the reference point (G, T) of the
-// grid that the running speed draws, and where it lies on the route (B, L).
+// The running state of one calculation: the reference point of the grid that
+// the running speed draws (m_gridMile, the loop's mile, and m_time, its due
+// time in seconds), and where it lies on the route (m_routeMile, m_loop).
 class TimelineBuilder {
 public:
     // With marks, the builder also rules out the possibles that stand on a
@@ -47,7 +48,7 @@ public:
     TimelineBuilder(Route& doc, const MessageSink& sink, ExclusionMarks* marks)
         : m_entries(doc.entries), m_timeline(doc.timeline), m_sink(sink), m_marks(marks),
           m_reusable(doc.timeline.size()) {
-        T = std::int64_t{doc.keyTime} * 60;
+        m_time = std::int64_t{doc.keyTime} * 60;
         SetSpeed(m_entries[0].speed);
     }
 
@@ -64,35 +65,35 @@ public:
             entry.time = kNotTimed;
         std::size_t i = 0;
         while (i < n && !m_stopped) {
-            if (m_entries[i].mile > G)
+            if (m_entries[i].mile > m_gridMile)
                 PossiblesBefore(m_entries[i]);
-            while (i < n && !m_stopped && m_entries[i].mile < G)
+            while (i < n && !m_stopped && m_entries[i].mile < m_gridMile)
                 OffGrid(m_entries[i++]);
             if (i < n && !m_stopped) {
                 if (PossibleHere())
                     Possible(m_entries[i]);
-                while (i < n && !m_stopped && m_entries[i].mile == G)
+                while (i < n && !m_stopped && m_entries[i].mile == m_gridMile)
                     OnGrid(m_entries[i++]);
             }
             if (m_stopped)
                 break;
-            if (i < n && (S <= 0 || dD <= 0)) {
+            if (i < n && (m_speed <= 0 || m_mileStep <= 0)) {
                 // No speed, no grid: the rest of the route cannot be timed.
                 Report(m_entries[m_speedEntry], "speed 0: the route after it has no times");
                 break;
             }
-            if (S <= 0 || dD <= 0)
+            if (m_speed <= 0 || m_mileStep <= 0)
                 break;
-            T += dT;
-            G += dD;
-            B += dD;
+            m_time += m_timeStep;
+            m_gridMile += m_mileStep;
+            m_routeMile += m_mileStep;
         }
     }
 
 private:
     void SetSpeed(std::int32_t speed) {
-        S = speed;
-        SpeedSteps(S, dD, dT);
+        m_speed = speed;
+        SpeedSteps(m_speed, m_mileStep, m_timeStep);
     }
 
     // The next record to write: one of the last timeline's, else a new one.
@@ -102,20 +103,21 @@ private:
 
     // Loop one has its first check point at 3.00 miles; later loops from
     // their start.
-    bool PossibleHere() const { return G >= 300 || L > 1; }
+    bool PossibleHere() const { return m_gridMile >= 300 || m_loop > 1; }
 
     // Writes record as the check point at the grid's reference point, before
     // the entry next; its route distance.
     std::int32_t PutPossible(RouteEntry& record, const RouteEntry& next) {
-        const std::int32_t routeMile = Narrow(B);
-        SetPossible(record, Narrow(T), L, Narrow(G), routeMile, next.loopBase, S);
+        const std::int32_t routeMile = Narrow(m_routeMile);
+        SetPossible(record, Narrow(m_time), m_loop, Narrow(m_gridMile), routeMile, next.loopBase,
+                    m_speed);
         return routeMile;
     }
 
     // The check point at the grid's reference point; next is the entry the
     // walk goes on to, named if the route stops here.
     void Possible(const RouteEntry& next) {
-        if (!InTime(next, T) || !Room(next))
+        if (!InTime(next, m_time) || !Room(next))
             return;
         Written(PutPossible(NextRecord(), next));
     }
@@ -125,10 +127,10 @@ private:
     // when every one of them is in time and has room, else left to the
     // walk's step by step, which stops where the first one would not.
     void PossiblesBefore(const RouteEntry& next) {
-        if (S <= 0 || dD <= 0 || dT <= 0 || !PossibleHere())
+        if (m_speed <= 0 || m_mileStep <= 0 || m_timeStep <= 0 || !PossibleHere())
             return;
-        const std::int64_t run = (next.mile - G + dD - 1) / dD;
-        if (run <= 0 || T + (run - 1) * dT > kMaxDueTime ||
+        const std::int64_t run = (next.mile - m_gridMile + m_mileStep - 1) / m_mileStep;
+        if (run <= 0 || m_time + (run - 1) * m_timeStep > kMaxDueTime ||
             m_count + static_cast<std::size_t>(run) > kMaxTimelineRecords)
             return;
         const auto steps = static_cast<std::size_t>(run);
@@ -142,9 +144,9 @@ private:
             const std::int32_t routeMile = PutPossible(record, next);
             if (highest)
                 highest[step] = Highest(routeMile);
-            T += dT;
-            G += dD;
-            B += dD;
+            m_time += m_timeStep;
+            m_gridMile += m_mileStep;
+            m_routeMile += m_mileStep;
         };
         // Over the last timeline's records first, then new ones.
         const std::size_t over = m_count < m_reusable ? std::min(m_reusable - m_count, steps) : 0;
@@ -202,9 +204,9 @@ private:
     }
 
     void CheckLoop(const RouteEntry& entry) {
-        if (entry.loop > L)
-            Report(entry, Format("loop '%d' without reset to 0 on loop %d", entry.loop, L));
-        else if (entry.loop < L)
+        if (entry.loop > m_loop)
+            Report(entry, Format("loop '%d' without reset to 0 on loop %d", entry.loop, m_loop));
+        else if (entry.loop < m_loop)
             Report(entry, Format("loop '%d' past reset to 0 is invalid", entry.loop));
     }
 
@@ -227,32 +229,33 @@ private:
     }
 
     void TakeTime(const RouteEntry& entry) {
-        T += std::int64_t{entry.minutes} * 60;
-        if (!InTime(entry, T))
+        m_time += std::int64_t{entry.minutes} * 60;
+        if (!InTime(entry, m_time))
             return;
-        if (T % 60 == 0 && G % 10 == 0)
+        if (m_time % 60 == 0 && m_gridMile % 10 == 0)
             Possible(entry);
     }
 
     void EndLoop() {
-        ++L;
-        G = 0;
+        ++m_loop;
+        m_gridMile = 0;
     }
 
     // An entry between grid points: due on the line back from the next point.
     void OffGrid(RouteEntry& entry) {
-        const std::int64_t back = dD > 0 ? (G - entry.mile) * dT / dD : 0;
-        if (!InTime(entry, T - back))
+        const std::int64_t back =
+            m_mileStep > 0 ? (m_gridMile - entry.mile) * m_timeStep / m_mileStep : 0;
+        if (!InTime(entry, m_time - back))
             return;
         CheckLoop(entry);
-        entry.time = Narrow(T - back);
+        entry.time = Narrow(m_time - back);
         ByAction(entry, false);
     }
 
     void OnGrid(RouteEntry& entry) {
-        if (!InTime(entry, T))
+        if (!InTime(entry, m_time))
             return;
-        entry.time = Narrow(T);
+        entry.time = Narrow(m_time);
         CheckLoop(entry);
         ByAction(entry, true);
     }
@@ -300,13 +303,13 @@ private:
     std::size_t m_reusable;  // records of the last timeline, to write over
     std::size_t m_count = 0; // records written so far
     std::int32_t m_highest = INT32_MIN;
-    std::int64_t T = 0;
-    std::int64_t G = 0;
-    std::int64_t B = 0;
-    std::int32_t L = 1;
-    std::int32_t S = 0;
-    std::int32_t dD = 0;
-    std::int32_t dT = 0;
+    std::int64_t m_time = 0;      // due time of the grid point, in seconds
+    std::int64_t m_gridMile = 0;  // its mile in the loop, in hundredths
+    std::int64_t m_routeMile = 0; // its mile along the whole route
+    std::int32_t m_loop = 1;
+    std::int32_t m_speed = 0;     // the running average speed, mph
+    std::int32_t m_mileStep = 0;  // the grid's step: this many hundredths
+    std::int32_t m_timeStep = 0;  // ... in this many seconds
     std::size_t m_speedEntry = 0; // the entry whose speed is running
     bool m_stopped = false;       // an entry could not be timed: the walk ends
 };
@@ -362,9 +365,9 @@ ExclusionRange(const RouteEntry& entry, const ProgramSettings& settings) {
     std::int64_t hi = 0;
     switch (entry.action) {
     case kReset:
-        if (settings.rsfz == 1) {
-            lo = at - settings.rsfzx1;
-            hi = std::int64_t{entry.resetTo} + entry.loopBase + settings.rsfzx2;
+        if (settings.resetFreeZone == 1) {
+            lo = at - settings.freeZoneBeforeReset;
+            hi = std::int64_t{entry.resetTo} + entry.loopBase + settings.freeZoneAfterReset;
         } else {
             lo = at + 1;
             hi = std::int64_t{entry.resetTo} + entry.loopBase - 1;

@@ -17,8 +17,6 @@ public:
     explicit DocumentAdapter(RouteDocument& document, QObject* parent = nullptr);
     ~DocumentAdapter() override;
 
-    RouteDocument& Document() const { return m_document; }
-
 signals:
     // Before a change, while the old rows can be read: New or Open will be
     // tried (documentReplaceEnded follows either way), or rows will change.

@@ -23,8 +23,6 @@ public:
     // Stores what is being typed and the row being edited; false when a
     // typed value was refused (the user has been told and the cell stays).
     bool CommitPendingEdits();
-    // True while a refused value waits to be shown again in its cell.
-    bool RefusalPending() const { return m_reopenPending; }
     // Drops the edits of a row not yet stored (an open editor's too); true
     // when there were any.
     bool DropPendingEdits();

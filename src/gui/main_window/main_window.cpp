@@ -76,9 +76,9 @@ MainWindow::MainWindow(AppContext& app, DocumentCommands& commands, QWidget* par
 MainWindow::~MainWindow() = default;
 
 void MainWindow::OpenSavedWindows() {
-    if (m_app.document.Settings().RsView == 1)
+    if (m_app.document.Settings().routeSheetOpen == 1)
         OpenRouteSheet();
-    if (m_app.document.Settings().RcView == 1)
+    if (m_app.document.Settings().rollChartOpen == 1)
         OpenRollChart();
 }
 
@@ -184,7 +184,7 @@ void MainWindow::CreateActions() {
         make(tr("3 taskbar buttons"), QStringLiteral("actionTaskbarButtons"),
              tr("Give the route sheet and roll chart windows taskbar buttons of their own"));
     m_taskbarButtons->setCheckable(true);
-    m_taskbarButtons->setChecked(m_app.document.Settings().Tb3buttons == 1);
+    m_taskbarButtons->setChecked(m_app.document.Settings().separateTaskbarButtons == 1);
     connect(m_taskbarButtons, &QAction::triggered, this, &MainWindow::ToggleTaskbarButtons);
 
     m_helpTopics = make(tr("&Help Topics"), QStringLiteral("actionHelp"),
@@ -303,17 +303,17 @@ void MainWindow::RestorePlacement() {
 void MainWindow::SaveState() {
     const FrameList& frames = FrameList::Instance();
     ProgramSettings settings = m_app.document.Settings();
-    settings.RsView = frames.IsFrameOpen(kRouteSheetFrame) ? 1 : 0;
-    settings.RcView = frames.IsFrameOpen(kRollChartFrame) ? 1 : 0;
+    settings.routeSheetOpen = frames.IsFrameOpen(kRouteSheetFrame) ? 1 : 0;
+    settings.rollChartOpen = frames.IsFrameOpen(kRollChartFrame) ? 1 : 0;
     m_app.SaveSettings(settings);
     WritePlacement(m_app.store, kMainPlacementSetting, NormalFrame());
 }
 
 void MainWindow::ToggleTaskbarButtons() {
     ProgramSettings settings = m_app.document.Settings();
-    settings.Tb3buttons = settings.Tb3buttons == 1 ? 0 : 1;
+    settings.separateTaskbarButtons = settings.separateTaskbarButtons == 1 ? 0 : 1;
     m_app.SaveSettings(settings);
-    m_taskbarButtons->setChecked(settings.Tb3buttons == 1);
+    m_taskbarButtons->setChecked(settings.separateTaskbarButtons == 1);
     // Reopened, the windows take their new owner at once.
     const FrameList& frames = FrameList::Instance();
     if (frames.CloseFrameById(kRouteSheetFrame))
@@ -326,8 +326,8 @@ template <typename Frame> void MainWindow::OpenOutputWindow(int id) {
     if (FrameList::Instance().ActivateFrameById(id))
         return;
     // Owned by the main window unless each window is to have a taskbar button.
-    auto* frame =
-        new Frame(m_app, m_commands, m_app.document.Settings().Tb3buttons == 1 ? nullptr : this);
+    auto* frame = new Frame(m_app, m_commands,
+                            m_app.document.Settings().separateTaskbarButtons == 1 ? nullptr : this);
     connect(frame, &OutputWindow::windowRequested, this, &MainWindow::ShowWindow);
     frame->show();
 }
@@ -347,7 +347,8 @@ void MainWindow::moveEvent(QMoveEvent* event) {
     const QPoint now = pos();
     // Owned windows follow the main window; the first move only records, and
     // so do the moves that put the window where it was placed.
-    if (m_movedBefore && !PlacementSettling() && m_app.document.Settings().Tb3buttons == 0) {
+    if (m_movedBefore && !PlacementSettling() &&
+        m_app.document.Settings().separateTaskbarButtons == 0) {
         const QPoint delta = now - m_lastPosition;
         FrameList::Instance().MoveFrameBy(kRollChartFrame, delta.x(), delta.y());
         FrameList::Instance().MoveFrameBy(kRouteSheetFrame, delta.x(), delta.y());

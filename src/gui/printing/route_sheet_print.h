@@ -30,8 +30,6 @@ public:
 
     // The first table row of each page.
     std::vector<std::size_t> PageStarts() const;
-    // The title lines printed on every page.
-    const QStringList& TitleLines() const { return m_titleLines; }
 
 private:
     const Table& m_table;

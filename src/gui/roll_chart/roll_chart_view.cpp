@@ -32,7 +32,6 @@ void RollChartView::RebuildTable() {
     m_band.reset();
     SetLayout(LayOutChart(m_index, m_index.ShapeTable(doc, m_settings), ScreenDpi(),
                           font().family(), Measure()));
-    m_built = true;
 }
 
 const Table& RollChartView::RowsFor(int first, int last) {
@@ -40,10 +39,6 @@ const Table& RollChartView::RowsFor(int first, int last) {
         m_band =
             m_index.Band(m_app.document.Doc(), m_settings, first - kRowsAround, last + kRowsAround);
     return *m_band;
-}
-
-int RollChartView::RazerWidth() const {
-    return m_built ? RollChartStripWidth(Layout()) : 0;
 }
 
 void RollChartView::SelectRouteMile(std::int32_t routeMile) {

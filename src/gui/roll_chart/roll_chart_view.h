@@ -20,8 +20,6 @@ public:
 
     void SelectRouteMile(std::int32_t routeMile);
     std::string ExportText() const;
-    // The strip's width in screen pixels (0 before the first build).
-    int RazerWidth() const;
 
 protected:
     void RebuildTable() override;
@@ -29,7 +27,6 @@ protected:
     const Table& RowsFor(int first, int last) override;
 
 private:
-    bool m_built = false;
     RollChartIndex m_index;
     ProgramSettings m_settings;
     // The rows last made, with some on either side of the view.

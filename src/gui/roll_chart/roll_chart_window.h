@@ -12,7 +12,7 @@ class RollChartWindow : public OutputWindow {
 
 public:
     RollChartWindow(AppContext& app, DocumentCommands& commands, QWidget* owner);
-    RollChartView* RcView() const { return m_rcView; }
+    RollChartView* ChartView() const { return m_rcView; }
 
 protected:
     void Retitle() override;

@@ -12,7 +12,7 @@ class RouteSheetWindow : public OutputWindow {
 
 public:
     RouteSheetWindow(AppContext& app, DocumentCommands& commands, QWidget* owner);
-    RouteSheetView* RsView() const { return m_rsView; }
+    RouteSheetView* SheetView() const { return m_rsView; }
 
 protected:
     void Retitle() override;

@@ -13,6 +13,7 @@ struct Seam {
     std::deque<QString> fileNames;
     QStringList shown;
     QString lastStart;
+    std::function<void(const QString&)> whenShown;
 };
 
 Seam& TheSeam() {
@@ -22,6 +23,12 @@ Seam& TheSeam() {
 
 QString Caption() {
     return QStringLiteral("Vavo Razer");
+}
+
+void Record(const QString& text) {
+    TheSeam().shown.append(text);
+    if (TheSeam().whenShown)
+        TheSeam().whenShown(text);
 }
 
 } // namespace
@@ -44,6 +51,10 @@ QString Prompts::LastDialogStart() {
 
 QStringList& Prompts::Shown() {
     return TheSeam().shown;
+}
+
+void Prompts::SetWhenShown(std::function<void(const QString&)> look) {
+    TheSeam().whenShown = std::move(look);
 }
 
 bool Prompts::NothingQueued() {
@@ -81,7 +92,7 @@ bool Prompts::TakeFileName(QString& name) {
 QMessageBox::StandardButton Prompts::Question(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton) {
-    TheSeam().shown.append(text);
+    Record(text);
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     if (TakeAnswer(answer))
         return answer;
@@ -89,17 +100,10 @@ QMessageBox::StandardButton Prompts::Question(QWidget* parent, const QString& te
 }
 
 void Prompts::Warning(QWidget* parent, const QString& text) {
-    TheSeam().shown.append(text);
+    Record(text);
     if (TheSeam().testing)
         return;
     QMessageBox::warning(parent, Caption(), text);
-}
-
-void Prompts::Information(QWidget* parent, const QString& text) {
-    TheSeam().shown.append(text);
-    if (TheSeam().testing)
-        return;
-    QMessageBox::information(parent, Caption(), text);
 }
 
 QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QString& start,

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 class QWidget;
 
@@ -22,7 +23,6 @@ public:
                                                 QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton);
     static void Warning(QWidget* parent, const QString& text);
-    static void Information(QWidget* parent, const QString& text);
 
     // An empty name when the user cancels.
     static QString OpenFileName(QWidget* parent, const QString& caption, const QString& start,
@@ -39,6 +39,9 @@ public:
     // The folder or name the last file dialog started from.
     static QString LastDialogStart();
     static bool NothingQueued();
+    // Called with each text as it would show, while the program is as the
+    // user would see it then (which windows are up); none when empty.
+    static void SetWhenShown(std::function<void(const QString&)> look);
 
 private:
     static bool TakeAnswer(QMessageBox::StandardButton& answer);

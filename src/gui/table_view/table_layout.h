@@ -29,7 +29,6 @@ public:
     TableLayout(const Table& table, int dpi, const QString& defaultFamily,
                 std::shared_ptr<TextMeasure> measure = nullptr);
 
-    int Dpi() const { return m_dpi; }
     int ColumnCount() const { return static_cast<int>(m_widths.size()); }
     int RowCount() const { return static_cast<int>(m_heights.size()); }
     int ColumnWidth(int column) const { return m_widths[static_cast<std::size_t>(column)]; }

@@ -140,7 +140,6 @@ void TableScrollView::SetCurrentRow(int row, bool toTop) {
     if (m_layout.RowCount() <= FirstBodyRow())
         return;
     row = std::clamp(row, FirstBodyRow(), m_layout.RowCount() - 1);
-    const bool changed = row != m_currentRow;
     m_currentRow = row;
     const std::int64_t top = BodyTop(row);
     const int visible = std::max(0, viewport()->height() - HeaderHeight());
@@ -152,8 +151,6 @@ void TableScrollView::SetCurrentRow(int row, bool toTop) {
     else if (top + m_layout.RowHeight(row) > bar->value() + visible)
         bar->setValue(static_cast<int>(top + m_layout.RowHeight(row) - visible));
     viewport()->update();
-    if (changed)
-        emit currentRowChanged(row);
 }
 
 void TableScrollView::mousePressEvent(QMouseEvent* event) {

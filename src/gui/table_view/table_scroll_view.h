@@ -36,9 +36,6 @@ public:
     // The screen resolution the table is laid out for.
     static int ScreenDpi();
 
-signals:
-    void currentRowChanged(int row);
-
 protected:
     // A view that makes only the rows it shows: lays out the whole table
     // without its cells, then hands the painter rows on demand (RowsFor).

@@ -107,19 +107,19 @@ TEST_F(RouteDocumentTest, UndoAndRedoReturnEveryKindOfChangeWithItsFileAndFlag) 
         {"Setup", // the settings alone: the file stays as it is
          [&] {
              SetupSettings zone = SetupSettings::Of(document.Settings());
-             zone.rsfz = 1;
+             zone.resetFreeZone = 1;
              ASSERT_TRUE(document.ApplySetup(document.Session().CurrentSetup(), zone));
          }},
     };
     std::vector<std::string> files = {document.SaveBytes()};
     std::vector<bool> flags = {Modified()};
-    std::vector<std::int32_t> zones = {document.Settings().rsfz};
+    std::vector<std::int32_t> zones = {document.Settings().resetFreeZone};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         steps[i].change();
         EXPECT_EQ(document.UndoLabel(), steps[i].undoText);
         files.push_back(document.SaveBytes());
         flags.push_back(Modified());
-        zones.push_back(document.Settings().rsfz);
+        zones.push_back(document.Settings().resetFreeZone);
         if (i == 2) { // saved here: the clean mark moves along
             document.Saved("/saved/practice_loop.rs");
             flags.back() = false;
@@ -134,7 +134,7 @@ TEST_F(RouteDocumentTest, UndoAndRedoReturnEveryKindOfChangeWithItsFileAndFlag) 
         ASSERT_TRUE(document.Undo());
         EXPECT_EQ(document.SaveBytes(), files[i - 1]) << "undo to state " << i - 1;
         EXPECT_EQ(Modified(), flags[i - 1]) << "undo to state " << i - 1;
-        EXPECT_EQ(document.Settings().rsfz, zones[i - 1]);
+        EXPECT_EQ(document.Settings().resetFreeZone, zones[i - 1]);
     }
     EXPECT_FALSE(document.CanUndo());
     for (std::size_t i = 1; i <= steps.size(); ++i) {

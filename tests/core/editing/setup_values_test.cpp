@@ -56,9 +56,9 @@ TEST(SetupValues, ZoneDistancesShowAsMilesAndReadBackInHundredths) {
 
 TEST(SetupValues, TheDialogReadsBackWholeOrNotAtAll) {
     ProgramSettings stored;
-    stored.rsfzx1 = 10;
-    stored.rsfzx2 = 20;
-    stored.RsView = 0; // not the dialog's: kept
+    stored.freeZoneBeforeReset = 10;
+    stored.freeZoneAfterReset = 20;
+    stored.routeSheetOpen = 0; // not the dialog's: kept
     SetupFields fields = SetupFieldsFor({"A", "B", "C", 480}, stored);
     EXPECT_EQ(fields.keyTime, "  8:00");
     EXPECT_EQ(fields.milesBefore, "0.1");
@@ -75,11 +75,11 @@ TEST(SetupValues, TheDialogReadsBackWholeOrNotAtAll) {
     ASSERT_TRUE(good.ok);
     EXPECT_EQ(good.values.title1, "Spring");
     EXPECT_EQ(good.values.keyTime, 425);
-    EXPECT_EQ(good.settings.TimeOnLeft, 1);
-    EXPECT_EQ(good.settings.rsfz, 1);
-    EXPECT_EQ(good.settings.rsfzx1, 25);
-    EXPECT_EQ(good.settings.rsfzx2, 20);
-    EXPECT_EQ(good.settings.RsView, 0);
+    EXPECT_EQ(good.settings.timeOnLeft, 1);
+    EXPECT_EQ(good.settings.resetFreeZone, 1);
+    EXPECT_EQ(good.settings.freeZoneBeforeReset, 25);
+    EXPECT_EQ(good.settings.freeZoneAfterReset, 20);
+    EXPECT_EQ(good.settings.routeSheetOpen, 0);
 
     // A bad key time after good distances: nothing is to be saved.
     fields.keyTime = "24:00";

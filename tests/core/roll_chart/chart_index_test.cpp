@@ -51,8 +51,8 @@ class ChartIndexAgrees : public testing::TestWithParam<Case> {};
 TEST_P(ChartIndexAgrees, WithTheWholeTable) {
     const Route doc = Computed(GetParam().sample);
     ProgramSettings settings;
-    settings.TimeOnLeft = GetParam().timeOnLeft ? 1 : 0;
-    settings.ShowSpeeds = GetParam().showSpeeds ? 1 : 0;
+    settings.timeOnLeft = GetParam().timeOnLeft ? 1 : 0;
+    settings.showSpeeds = GetParam().showSpeeds ? 1 : 0;
     const Table whole = BuildRollChartTable(doc, settings);
     const RollChartIndex index(doc, settings);
     ASSERT_EQ(index.RowCount(), whole.RowCount());

@@ -13,8 +13,8 @@ namespace {
 
 std::string Export(const Route& doc, bool timeOnLeft, bool showSpeeds) {
     ProgramSettings s;
-    s.TimeOnLeft = timeOnLeft;
-    s.ShowSpeeds = showSpeeds;
+    s.timeOnLeft = timeOnLeft;
+    s.showSpeeds = showSpeeds;
     std::ostringstream out;
     EXPECT_TRUE(WriteRollChartText(out, BuildRollChartTable(doc, s), doc, "\n"));
     // The command line writes the chart as its rows come, without the table.

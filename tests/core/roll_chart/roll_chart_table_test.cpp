@@ -15,8 +15,8 @@ using test::Record;
 
 ProgramSettings Settings(bool timeOnLeft, bool showSpeeds) {
     ProgramSettings s;
-    s.TimeOnLeft = timeOnLeft ? 1 : 0;
-    s.ShowSpeeds = showSpeeds ? 1 : 0;
+    s.timeOnLeft = timeOnLeft ? 1 : 0;
+    s.showSpeeds = showSpeeds ? 1 : 0;
     return s;
 }
 

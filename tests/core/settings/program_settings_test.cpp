@@ -1,37 +1,40 @@
 #include "settings/program_settings.h"
+#include "settings/settings_table.h"
 
 #include <gtest/gtest.h>
 
 namespace vr {
 namespace {
 
-TEST(ProgramSettings, NothingStoredGivesTheDefaults) {
-    MemorySettingsStore store;
+// With nothing stored every value takes the table's default, whatever the
+// record held before; a fresh record holds the same.
+TEST(ProgramSettings, NothingStoredGivesTheTablesDefaults) {
+    MemorySettingsStore empty;
     ProgramSettings s;
-    s.TimeOnLeft = 1;
-    s.rsfzx1 = 77;
-    s.Load(store);
+    s.timeOnLeft = 1;
+    s.freeZoneBeforeReset = 77;
+    s.routeSheetOpen = 5;
+    s.Load(empty);
     EXPECT_EQ(s, ProgramSettings{});
-    EXPECT_EQ(s.Tb3buttons, 0);
-    EXPECT_EQ(s.TimeOnLeft, 0);
-    EXPECT_EQ(s.ShowSpeeds, 1);
-    EXPECT_EQ(s.RsView, 1);
-    EXPECT_EQ(s.RcView, 1);
-    EXPECT_EQ(s.rsfz, 0);
-    EXPECT_EQ(s.rsfzx1, 10);
-    EXPECT_EQ(s.rsfzx2, 20);
+    MemorySettingsStore saved;
+    s.Save(saved);
+    for (const auto& [name, value] : saved.values) {
+        const SettingSpec* spec = FindSetting(name);
+        ASSERT_NE(spec, nullptr) << name;
+        EXPECT_EQ(std::get<std::int32_t>(value), spec->integerDefault) << name;
+    }
 }
 
 TEST(ProgramSettings, SaveAndLoadRoundTripUnderTheStoredNames) {
     ProgramSettings s;
-    s.Tb3buttons = 1;
-    s.TimeOnLeft = 1;
-    s.ShowSpeeds = 0;
-    s.RsView = 0;
-    s.RcView = 0;
-    s.rsfz = 1;
-    s.rsfzx1 = 25;
-    s.rsfzx2 = 1000;
+    s.separateTaskbarButtons = 1;
+    s.timeOnLeft = 1;
+    s.showSpeeds = 0;
+    s.routeSheetOpen = 0;
+    s.rollChartOpen = 0;
+    s.resetFreeZone = 1;
+    s.freeZoneBeforeReset = 25;
+    s.freeZoneAfterReset = 1000;
     MemorySettingsStore store;
     s.Save(store);
     EXPECT_EQ(store.values.size(), 8u);
@@ -55,14 +58,14 @@ TEST(ProgramSettings, TextThatIsAWholeNumberReadsAsItAndOtherTextKeepsTheDefault
     store.values["rsfz"] = 1;
     ProgramSettings s;
     s.Load(store);
-    EXPECT_EQ(s.ShowSpeeds, 0);
-    EXPECT_EQ(s.rsfzx1, 35);
-    EXPECT_EQ(s.rsfzx2, -7);
-    EXPECT_EQ(s.RsView, 1);
-    EXPECT_EQ(s.RcView, 1);
-    EXPECT_EQ(s.TimeOnLeft, 0);
-    EXPECT_EQ(s.Tb3buttons, 0);
-    EXPECT_EQ(s.rsfz, 1);
+    EXPECT_EQ(s.showSpeeds, 0);
+    EXPECT_EQ(s.freeZoneBeforeReset, 35);
+    EXPECT_EQ(s.freeZoneAfterReset, -7);
+    EXPECT_EQ(s.routeSheetOpen, 1);
+    EXPECT_EQ(s.rollChartOpen, 1);
+    EXPECT_EQ(s.timeOnLeft, 0);
+    EXPECT_EQ(s.separateTaskbarButtons, 0);
+    EXPECT_EQ(s.resetFreeZone, 1);
 }
 
 } // namespace

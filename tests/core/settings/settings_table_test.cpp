@@ -1,42 +1,37 @@
+#include "settings/program_settings.h"
 #include "settings/recent_files.h"
 #include "settings/settings_table.h"
 
 #include <gtest/gtest.h>
 
+#include <variant>
+
 namespace vr {
 namespace {
 
-TEST(SettingsTable, HoldsEveryValueTheProgramKeepsWithItsDefault) {
-    struct Case {
-        const char* name;
-        SettingType type;
-        std::int32_t integer;
-    };
-    const Case cases[] = {
-        {"Tb3buttons", SettingType::Integer, 0},
-        {"TimeOnLeft", SettingType::Integer, 0},
-        {"ShowSpeeds", SettingType::Integer, 1},
-        {"RsView", SettingType::Integer, 1},
-        {"RcView", SettingType::Integer, 1},
-        {"rsfz", SettingType::Integer, 0},
-        {"rsfzx1", SettingType::Integer, 10},
-        {"rsfzx2", SettingType::Integer, 20},
-        {"first", SettingType::Integer, 1},
-        {"PreviewPages", SettingType::Integer, 0},
-        {"wpMain", SettingType::Text, 0},
-        {"wpRs", SettingType::Text, 0},
-        {"wpRc", SettingType::Text, 0},
-        {"Recent File List/File1", SettingType::Text, 0},
-        {"Recent File List/File9", SettingType::Text, 0},
-    };
-    for (const Case& c : cases) {
-        const SettingSpec* spec = FindSetting(c.name);
-        ASSERT_NE(spec, nullptr) << c.name;
-        EXPECT_EQ(spec->type, c.type) << c.name;
-        EXPECT_EQ(spec->integerDefault, c.integer) << c.name;
+// Whatever the program writes to the store is a value of the table, of the
+// table's type: a name written that the table does not know would never be
+// read back with its default.
+TEST(SettingsTable, EveryValueTheProgramWritesIsInTheTableWithItsType) {
+    MemorySettingsStore store;
+    ProgramSettings{}.Save(store);
+    RecentFiles recent;
+    for (int i = 1; i <= kRecentFileCount + 3; ++i)
+        recent.Add("/routes/r" + std::to_string(i) + ".rs");
+    recent.Save(store);
+    for (const char* placement :
+         {kMainPlacementSetting, kRouteSheetPlacementSetting, kRollChartPlacementSetting})
+        store.values[placement] = std::string("0,0,10,10");
+    store.values[kFirstOpenSetting] = 0;
+    store.values[kPreviewPagesSetting] = 0;
+    ASSERT_EQ(store.values.size(), SettingsTable().size());
+    for (const auto& [name, value] : store.values) {
+        const SettingSpec* spec = FindSetting(name);
+        ASSERT_NE(spec, nullptr) << name;
+        EXPECT_EQ(spec->type == SettingType::Integer, std::holds_alternative<std::int32_t>(value))
+            << name;
     }
-    EXPECT_EQ(SettingsTable().size(), 22u);
-    EXPECT_EQ(FindSetting("Recent File List/File10"), nullptr);
+    EXPECT_EQ(FindSetting(RecentFileSetting(kRecentFileCount + 1)), nullptr);
 }
 
 TEST(SettingsTable, StoredTextReadsAsAnIntegerOnlyWhenItIsOne) {

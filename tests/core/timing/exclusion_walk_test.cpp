@@ -73,9 +73,9 @@ TEST(ExclusionWalk, FastWalkMarksExactlyWhatTheLiteralWalkMarksOnRandomRoutes) {
     for (int round = 0; round < 400; ++round) {
         const std::string route = RandomRoute(random);
         ProgramSettings settings;
-        settings.rsfz = static_cast<std::int32_t>(random() % 2);
-        settings.rsfzx1 = static_cast<std::int32_t>(random() % 200);
-        settings.rsfzx2 = static_cast<std::int32_t>(random() % 200);
+        settings.resetFreeZone = static_cast<std::int32_t>(random() % 2);
+        settings.freeZoneBeforeReset = static_cast<std::int32_t>(random() % 200);
+        settings.freeZoneAfterReset = static_cast<std::int32_t>(random() % 200);
         Route doc = test::DocFromText(route);
         BuildTimeline(doc, {});
         const EntryList expected = LiteralExclusions(doc, settings);
@@ -104,7 +104,7 @@ TEST(ExclusionWalk, TheCalculationGivesWhatItsStepsGiveOneAfterTheOther) {
     EntryList lastTimeline;
     for (const std::string& route : routes) {
         ProgramSettings settings;
-        settings.rsfz = static_cast<std::int32_t>(random() % 2);
+        settings.resetFreeZone = static_cast<std::int32_t>(random() % 2);
         Route stepwise = test::DocFromText(route);
         BuildTimeline(stepwise, {});
         const EntryList built = stepwise.timeline;

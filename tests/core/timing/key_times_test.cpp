@@ -194,7 +194,7 @@ TEST(CalcKeyTimes, ResetsAndTheirExclusions) {
 
     // With the free zone on, a reset at 8.00 to 9.00 rules out (7.90, 9.20).
     ProgramSettings rsfz;
-    rsfz.rsfz = 1;
+    rsfz.resetFreeZone = 1;
     Calc zone = Compute("speed 0 30\nreset 8 9\nend 12\n", rsfz);
     int points = 0;
     int excluded = 0;
