@@ -18,11 +18,21 @@
 #include <iostream>
 #include <new>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 // Printing to a PDF needs no window: without a display, Qt's offscreen
-// platform serves.
+// platform serves. Windows always has its own platform, which prints
+// without showing a window.
 void UseOffscreenForBatchWork(int argc, char* argv[]) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    return;
+#endif
     bool batch = false;
     for (int i = 1; i < argc; ++i)
         batch = batch || std::strcmp(argv[i], "--print-pdf") == 0;
@@ -75,7 +85,21 @@ public:
     }
 };
 
+// A Windows program without a console of its own (no black window beside
+// the desktop program) writes its messages to the console it was started
+// from, if any, unless they already go somewhere (a file, a pipe).
+void UseTheStartingConsole() {
+#ifdef _WIN32
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if ((err == nullptr || err == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
+}
+
 int Run(int argc, char* argv[]) {
+    UseTheStartingConsole();
     UseOffscreenForBatchWork(argc, argv);
     Application application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TarnovaTools"));
