@@ -13,6 +13,14 @@ int Run(const std::vector<std::string>& args) {
     vr::UseBinaryStandardStreams();
     vr::ReportFileSizeLimitAsAnError();
     try {
+        // A terminal is shown the text, never commands hidden in a note.
+        if (vr::StandardOutputIsTerminal()) {
+            vr::TerminalSafeBuffer safe(*std::cout.rdbuf());
+            std::ostream terminal(&safe);
+            const int status = vr::RunCli(args, terminal, std::cerr, vr::kTextLineEnd);
+            terminal.flush();
+            return status;
+        }
         return vr::RunCli(args, std::cout, std::cerr, vr::kTextLineEnd);
     } catch (const std::bad_alloc&) {
         std::cerr << "vavorazer-cli: out of memory" << vr::kTextLineEnd;

@@ -3,6 +3,7 @@
 // outside any single-byte character set.
 #include "cli/cli_app.h"
 #include "cli/cli_run.h"
+#include "cli/console.h"
 #include "io/path_text.h"
 #include "test_util.h"
 
@@ -76,6 +77,18 @@ TEST_F(CliPlatformTest, TextGetsTheLineEndAskedForAndRouteSheetFilesKeepTheirs) 
         ASSERT_EQ(Cli({command, sample, "-o", out}, "\r\n").status, 0);
         EXPECT_EQ(test::ReadFile(out), Crlf(Cli({command, sample}, "\n").out)) << command;
     }
+}
+
+// What goes to a terminal shows a note's control bytes instead of obeying
+// them; text, tabs, line ends and Latin-1 letters pass as they are.
+TEST(TerminalSafeBuffer, ShowsControlBytesAndPassesTheRest) {
+    std::stringstream shown;
+    TerminalSafeBuffer safe(*shown.rdbuf());
+    std::ostream terminal(&safe);
+    terminal << std::string("Turn\x1B[2J left\x07\0!\tcaf\xE9\x9B\x7F\r\n", 25);
+    terminal.flush();
+    EXPECT_TRUE(terminal.good());
+    EXPECT_EQ(shown.str(), "Turn\\x1B[2J left\\x07\\x00!\tcaf\xE9\\x9B\\x7F\r\n");
 }
 
 TEST_F(CliPlatformTest, FilesWrittenWithEitherLineEndReadTheSame) {

@@ -307,11 +307,14 @@ CellCheck EntryGrid::CheckCellFor(std::int32_t action, int column, std::string_v
         if (!ReadWholeDistance(text, value))
             return Refusal(text, kDistanceWarning);
         return {};
+    case kNote:
+        if (text.size() > kMaxNoteLength)
+            return {false, kNoteTooLongWarning};
+        return {};
     case kReset0:
     case kGasStop:
     case kKnown:
     case kStart:
-    case kNote:
     case kEnd:
         return {};
     default:

@@ -74,6 +74,8 @@ public:
         "The speed average must be a number from 1 to 999\n";
     static constexpr const char* kFreeTimeWarning =
         "The free time must be a number from 1 to 999\n";
+    static constexpr const char* kNoteTooLongWarning =
+        "A note may have at most 10000 characters.\nShorten it or split it over two notes.";
     static constexpr const char* kResetTargetMissing =
         "Type the mileage the odometer is reset to (0 for a new loop).";
     static constexpr const char* kZoneEndMissing = "Type the mileage where the free zone ends.";

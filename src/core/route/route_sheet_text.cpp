@@ -77,7 +77,10 @@ bool ScanEntryValues(std::string_view values, RouteEntry& entry) {
         const std::string_view afterMile = values.substr(FirstWord(values).size());
         if (!ScanDistance(values, entry.mile))
             return false;
-        entry.note = std::string(TrimLeft(afterMile));
+        const std::string_view note = TrimLeft(afterMile);
+        if (note.size() > kMaxNoteLength)
+            return false;
+        entry.note = std::string(note);
         return true;
     }
     case kFreeZone:
@@ -173,6 +176,16 @@ RouteReadResult ReadRouteSheet(std::string_view bytes, Route& doc, const ReadPro
     doc.title3.clear();
     doc.keyTime = Route::kDefaultKeyTime;
 
+    // Some Windows editors begin a UTF-8 file with a byte-order mark.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        bytes.remove_prefix(3);
+    // A UTF-16 file has no line the reader could take.
+    const bool utf16 = bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF";
+    if (utf16) {
+        result.badLine = true;
+        result.diagnostics.emplace_back(kUtf16Message);
+        bytes = {};
+    }
     LineReader reader(bytes);
     std::string raw;
     int lineNumber = 0;
@@ -190,7 +203,10 @@ RouteReadResult ReadRouteSheet(std::string_view bytes, Route& doc, const ReadPro
             continue;
         if (!ReadLine(line, doc)) {
             result.badLine = true;
-            result.diagnostics.push_back(FileErrorLineMessage(lineNumber, line));
+            std::string message = FileErrorLineMessage(lineNumber, line);
+            if (line.size() > kMaxNoteLength && ActionFromKeyword(FirstWord(line)) == kNote)
+                message += std::string("\n") + kNoteTooLongMessage;
+            result.diagnostics.push_back(std::move(message));
             break;
         }
     }

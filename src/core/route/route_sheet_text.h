@@ -42,6 +42,13 @@ std::vector<std::string> CleanUpEntries(EntryList& entries);
 
 // The message texts, with their line break.
 inline constexpr const char* kMissingSpeedMessage = "Missing a speed at 0, using 18";
+inline constexpr const char* kUtf16Message =
+    "Route sheet file error\nthe file is UTF-16 (Unicode) text: save it as UTF-8 or ANSI "
+    "text and open it again";
+inline constexpr const char* kNoteTooLongMessage = "a note may have at most 10000 characters";
+// A note far longer than any route's, so that no file can make every step
+// of the windows and printouts slow.
+inline constexpr std::size_t kMaxNoteLength = 10'000;
 std::string FileErrorLineMessage(int line, std::string_view text);
 // A bad line as a message quotes it: its first kQuotedLineLength bytes, then
 // "..." when there is more, and control bytes as \xNN, so that a line of a

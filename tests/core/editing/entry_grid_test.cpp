@@ -1,4 +1,5 @@
 #include "editing/entry_grid.h"
+#include "editing/row_clipboard.h"
 
 #include "route/route_file.h"
 #include "route/route_sheet_text.h"
@@ -161,6 +162,15 @@ TEST_F(EntryGridTest, ATypedNumberTakesOnlyItsCellsUnit) {
     // What the grid shows a value as is taken back as it stands.
     EXPECT_TRUE(grid.CheckCell(freeTime, kGridValue, Text(freeTime, kGridValue)).accepted);
     EXPECT_TRUE(grid.CheckCell(reset, kGridValue, Text(reset, kGridValue)).accepted);
+}
+
+TEST_F(EntryGridTest, ANoteLongerThanTheFileTakesIsRefused) {
+    Load("speed 0 18\nnote 1 x\nend 2\n");
+    Type(1, kGridValue, std::string(kMaxNoteLength, 'n'));
+    Refused(1, kGridValue, std::string(kMaxNoteLength + 1, 'n'), EntryGrid::kNoteTooLongWarning);
+    const PasteRead pasted = ReadPastedRows("3\tNote\t" + std::string(kMaxNoteLength + 1, 'n'));
+    EXPECT_TRUE(pasted.entries.empty());
+    ASSERT_EQ(pasted.refused.size(), 1u);
 }
 
 TEST_F(EntryGridTest, ARouteTypedCellByCellSavesAsTheSameRouteWrittenByHand) {

@@ -106,6 +106,39 @@ TEST(RouteSheetFile, EveryLineEndShapeReadsAsLf) {
     EXPECT_EQ(ReadText("speed 0 18\r\r\n\n\rend 6").doc.entries.size(), 2u);
 }
 
+// A UTF-8 byte-order mark (some Windows editors write one) is passed over; a
+// UTF-16 file is named as such instead of failing at a line of its own.
+TEST(RouteSheetFile, AByteOrderMarkIsSkippedAndUtf16IsNamed) {
+    const std::string lf = test::ReadFile(test::Sample("spring_trail_run.rs"));
+    const Read plain = ReadText(lf);
+    const Read marked = ReadText("\xEF\xBB\xBF" + lf);
+    EXPECT_EQ(marked.result.diagnostics, plain.result.diagnostics);
+    EXPECT_EQ(marked.doc, plain.doc);
+    for (const std::string& mark : {std::string("\xFF\xFE"), std::string("\xFE\xFF")}) {
+        std::string utf16 = mark;
+        for (const char c : lf)
+            utf16 += mark[0] == '\xFF' ? std::string{c, '\0'} : std::string{'\0', c};
+        const Read r = ReadText(utf16);
+        EXPECT_TRUE(r.result.badLine);
+        ASSERT_FALSE(r.result.diagnostics.empty());
+        EXPECT_EQ(r.result.diagnostics[0], kUtf16Message);
+        EXPECT_EQ(r.doc.entries.size(), 1u); // the default speed, nothing of the file
+    }
+}
+
+// A note of 10,000 characters reads; a longer one is a bad line that says
+// why, so that no file holds a note that makes every window slow.
+TEST(RouteSheetFile, ANoteLongerThanTheLimitIsABadLineThatSaysWhy) {
+    const std::string longest(kMaxNoteLength, 'n');
+    const Read fits = ReadText("speed 0 18\nnote 1 " + longest + "\nend 2\n");
+    EXPECT_FALSE(fits.result.badLine);
+    EXPECT_EQ(fits.doc.entries[1].note, longest);
+    const Read over = ReadText("speed 0 18\nnote 1 " + longest + "n\nend 2\n");
+    ASSERT_TRUE(over.result.badLine);
+    EXPECT_NE(over.result.diagnostics[0].find(kNoteTooLongMessage), std::string::npos);
+    EXPECT_EQ(over.doc.entries.size(), 1u);
+}
+
 TEST(RouteSheetFile, HeaderOnlyGivesTheDefaultRoute) {
     Read r = ReadText("# Tarnova Route Sheet\n");
     EXPECT_EQ(r.result.diagnostics, std::vector<std::string>{kMissingSpeed});
