@@ -1,7 +1,8 @@
 # Cross-compiles the desktop program for 64-bit Windows with Debian's
-# mingw-w64 (-posix) against the Qt for Windows that scripts/build-qt-windows
-# makes (VR_QT_WINDOWS: its folder). Qt is a set of DLLs, so the programs
-# here link the compiler's run-time as DLLs too; both are put beside them.
+# mingw-w64 (-posix) against the static Qt for Windows that
+# scripts/build-qt-windows makes (VR_QT_WINDOWS: its folder). Every program
+# is linked statically, Qt and its plugins included, so that each .exe runs
+# on its own.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -29,16 +30,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 
-# The compiler's run-time DLLs, which Qt's DLLs use too.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
-                OUTPUT_VARIABLE VR_MINGW_STDCXX OUTPUT_STRIP_TRAILING_WHITESPACE)
-get_filename_component(VR_MINGW_RUNTIME_DIR ${VR_MINGW_STDCXX} DIRECTORY)
-set(VR_MINGW_RUNTIME_DLLS
-    ${VR_MINGW_RUNTIME_DIR}/libstdc++-6.dll ${VR_MINGW_RUNTIME_DIR}/libgcc_s_seh-1.dll
-    /usr/${VR_MINGW_PREFIX}/lib/libwinpthread-1.dll)
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Programs and tests run under wine; Qt's DLLs and the run-time's are
-# put beside them (cmake/WindowsDeploy.cmake).
+# Programs and tests run under wine.
 find_program(VR_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 if(VR_WINE)
     set(VR_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
