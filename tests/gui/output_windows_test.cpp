@@ -316,7 +316,7 @@ void OutputWindowsTest::anExportOrPdfOverTheRouteItselfIsRefused() {
     Prompts::Shown().clear();
     QVERIFY(!PrintOrSay(gui.Main(), printer, chart, document.Session().PathName()));
     QCOMPARE(Prompts::Shown().size(), 1);
-    QVERIFY2(Prompts::Shown().front().contains(QStringLiteral("route sheet itself")),
+    QVERIFY2(Prompts::Shown().front().contains(QStringLiteral("the route sheet file shown")),
              qPrintable(Prompts::Shown().front()));
     QCOMPARE(GuiFixture::ReadAll(route), before);
 }

@@ -12,6 +12,11 @@
 #include "route_sheet/route_sheet_table.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -75,6 +80,79 @@ template <typename Frame> Frame* Find() {
     return nullptr;
 }
 
+// Answers the dialogs of a print as a user would, until told to stop: the
+// print dialog by its Print button, Qt's question about a file that exists
+// by Yes.
+class PrintDialogAnswers {
+public:
+    PrintDialogAnswers() { Poll(); }
+    ~PrintDialogAnswers() { *m_done = true; }
+    PrintDialogAnswers(const PrintDialogAnswers&) = delete;
+    PrintDialogAnswers& operator=(const PrintDialogAnswers&) = delete;
+    int PrintDialogs() const { return *m_printDialogs; }
+
+private:
+    void Poll() {
+        QTimer::singleShot(20, [done = m_done, dialogs = m_printDialogs, this] {
+            if (*done)
+                return;
+            // Polled on while a click below runs the next dialog's loop.
+            Poll();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* print = qobject_cast<QPrintDialog*>(modal); print && print->isVisible()) {
+                auto* buttons = print->findChild<QDialogButtonBox*>();
+                if (QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr) {
+                    ++*dialogs;
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                }
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->isVisible()) {
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    QTest::mouseClick(yes, Qt::LeftButton);
+            }
+        });
+    }
+    std::shared_ptr<bool> m_done = std::make_shared<bool>(false);
+    std::shared_ptr<int> m_printDialogs = std::make_shared<int>(0);
+};
+
+// The progress windows of the program: every one there, or the visible ones.
+int ProgressWindows(bool visibleOnly) {
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QProgressDialog*>(window) && (!visibleOnly || window->isVisible()))
+            ++count;
+    return count;
+}
+
+// Makes window active and sends Ctrl+P to its focused widget.
+bool PressCtrlP(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window)
+        return false;
+    QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+    GuiFixture::Settle();
+    return true;
+}
+
+// The shared printer set to write a PDF, back to its own kind afterwards.
+class PdfPrinter {
+public:
+    explicit PdfPrinter(const QString& file) {
+        SharedPrinter().setOutputFormat(QPrinter::PdfFormat);
+        SharedPrinter().setOutputFileName(file);
+    }
+    ~PdfPrinter() {
+        SharedPrinter().setOutputFileName({});
+        SharedPrinter().setOutputFormat(QPrinter::NativeFormat);
+    }
+    PdfPrinter(const PdfPrinter&) = delete;
+    PdfPrinter& operator=(const PdfPrinter&) = delete;
+};
+
 bool HavePoppler() {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
@@ -90,6 +168,8 @@ private slots:
     void theBatchPrintsThePagesTheWindowPrints_data();
     void theBatchPrintsThePagesTheWindowPrints();
     void aPrinterThatCannotStartSaysSo();
+    void aPdfOverTheRouteIsRefusedBeforeAnyPageIsMade();
+    void aFailedPdfClosesItsProgressBeforeItsMessage();
     void aLongPrintoutShowsItsProgressAndCancelStopsIt();
     void aPreviewCancelledByKeyShowsThePagesMadeSoFar_data();
     void aPreviewCancelledByKeyShowsThePagesMadeSoFar();
@@ -179,8 +259,8 @@ void PrintingTest::theBatchPrintsThePagesTheWindowPrints() {
         RouteSheetWindow* frame = Find<RouteSheetWindow>();
         const Route& doc = gui.App().Context().document.Doc();
         document = std::make_unique<RouteSheetPrint>(
-            frame->SheetView()->GetTable(), PrintTitles(doc.title1, doc.title2, doc.title3), printable,
-            dpi, frame->font().family());
+            frame->SheetView()->GetTable(), PrintTitles(doc.title1, doc.title2, doc.title3),
+            printable, dpi, frame->font().family());
     } else {
         RollChartWindow* frame = Find<RollChartWindow>();
         const RouteDocument& route = gui.App().Context().document;
@@ -233,6 +313,75 @@ void PrintingTest::aPrinterThatCannotStartSaysSo() {
     Prompts::Shown().clear();
     QVERIFY(PrintOrSay(gui.Main(), printer, pages));
     QVERIFY(Prompts::Shown().isEmpty());
+}
+
+// Ctrl+P in the roll chart window with the PDF aimed at the route's own
+// file: refused as the print dialog closes, before a page is made (so no
+// progress window, moving or not, stands over the message), in a message
+// that says what to do instead; the route stays as it was.
+void PrintingTest::aPdfOverTheRouteIsRefusedBeforeAnyPageIsMade() {
+    GuiFixture gui(true);
+    const QString route = gui.Path(QStringLiteral("mine.rs"));
+    GuiFixture::WriteAll(route,
+                         GuiFixture::ReadAll(test::Sample("hollow_creek_enduro.rs")).toLatin1());
+    QVERIFY(gui.Start(route));
+    const QString before = GuiFixture::ReadAll(route);
+    PdfPrinter pdf(route);
+    int progressThen = -1;
+    Prompts::SetWhenShown([&](const QString&) { progressThen = ProgressWindows(false); });
+    PrintDialogAnswers answers;
+    Prompts::Shown().clear();
+    QVERIFY(PressCtrlP(Find<RollChartWindow>()));
+    Prompts::SetWhenShown({});
+    QCOMPARE(answers.PrintDialogs(), 1);
+    QCOMPARE(Prompts::Shown().size(), 1);
+    const QString text = Prompts::Shown().front();
+    QVERIFY2(text.contains(QStringLiteral("\u201C%1\u201D").arg(route)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("route sheet file")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("choose another name")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("written")), qPrintable(text));
+    QCOMPARE(progressThen, 0);
+    QCOMPARE(GuiFixture::ReadAll(route), before);
+}
+
+// A long roll chart printed by Ctrl+P to a PDF on a stick pulled out while
+// the pages are made (its folder gone): the write fails after the progress
+// has shown, and the progress is gone before the message shows.
+void PrintingTest::aFailedPdfClosesItsProgressBeforeItsMessage() {
+    GuiFixture gui(true);
+    const QString route = gui.Path(QStringLiteral("long.rs"));
+    QByteArray loops;
+    for (int loop = 1; loop <= 4; ++loop)
+        loops += loop < 4 ? "speed 0 6\nreset_0 999\n" : "speed 0 6\nend 999\n";
+    GuiFixture::WriteAll(route, loops);
+    QVERIFY(gui.Start(route));
+    const QString stick = gui.Path(QStringLiteral("stick"));
+    QVERIFY(QDir().mkpath(stick));
+    const QString target = stick + QStringLiteral("/chart.pdf");
+    PdfPrinter pdf(target);
+    bool progressShown = false;
+    std::function<void()> watch = [&] {
+        progressShown = ProgressWindows(true) > 0;
+        if (progressShown)
+            QDir(stick).removeRecursively();
+        else
+            QTimer::singleShot(20, watch);
+    };
+    QTimer::singleShot(20, watch);
+    int progressThen = -1;
+    Prompts::SetWhenShown([&](const QString&) { progressThen = ProgressWindows(true); });
+    PrintDialogAnswers answers;
+    Prompts::Shown().clear();
+    QVERIFY(PressCtrlP(Find<RollChartWindow>()));
+    Prompts::SetWhenShown({});
+    QCOMPARE(answers.PrintDialogs(), 1);
+    QVERIFY(progressShown);
+    QCOMPARE(Prompts::Shown().size(), 1);
+    const QString text = Prompts::Shown().front();
+    QVERIFY2(text.startsWith(QStringLiteral("The PDF could not be written to")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("No such file or directory.")), qPrintable(text));
+    QCOMPARE(progressThen, 0);
+    QVERIFY(!QFile::exists(target));
 }
 
 // Four loops of 999 miles at 6 mph: about 40,000 chart rows, hundreds of

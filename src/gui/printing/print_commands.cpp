@@ -2,6 +2,7 @@
 
 #include "gui/shell/atomic_file.h"
 #include "gui/shell/prompts.h"
+#include "io/atomic_file.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -82,6 +83,9 @@ public:
     }
 
     bool Cancelled() const { return m_dialog.wasCanceled(); }
+    // Gone before a message about the printout shows, which must not sit
+    // under a progress that no longer moves.
+    void Close() { m_dialog.hide(); }
 
 private:
     static constexpr int kShowAfterMs = 500;
@@ -136,32 +140,79 @@ std::optional<QByteArray> PdfPages(const PrintedDocument& document, const QPageL
     return pdf.data();
 }
 
+namespace {
+
+bool PrintsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+QString ShownFileName(const QPrinter& printer) {
+    return QDir::toNativeSeparators(printer.outputFileName());
+}
+
+QString RouteRefusal(const QPrinter& printer) {
+    return QObject::tr("The PDF cannot be saved as \u201C%1\u201D: that is the route sheet file "
+                       "shown, which it would replace. Nothing was printed. Print again and "
+                       "choose another name for the PDF.")
+        .arg(ShownFileName(printer));
+}
+
+// A PDF aimed at the route's own file is refused before any page is made.
+bool RefusedAsRoute(QWidget* parent, const QPrinter& printer, const std::string& route) {
+    if (!PrintsToFile(printer) || !IsRouteFile(route, printer.outputFileName()))
+        return false;
+    Prompts::Warning(parent, RouteRefusal(printer));
+    return true;
+}
+
+} // namespace
+
 bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document,
                 const std::string& route) {
+    if (RefusedAsRoute(parent, printer, route))
+        return false;
     PrintProgress progress(parent);
-    const bool toFile =
-        printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-    QString reason;
+    const bool toFile = PrintsToFile(printer);
+    QString text;
     if (toFile) {
         // Nothing is written when cancelled.
-        if (const std::optional<QByteArray> pdf = PdfPages(
-                document, printer.pageLayout(), printer.resolution(), std::ref(progress))) {
-            reason = WriteOutputOf(
+        const std::optional<QByteArray> pdf =
+            PdfPages(document, printer.pageLayout(), printer.resolution(), std::ref(progress));
+        if (!pdf && progress.Cancelled())
+            return false;
+        progress.Close();
+        if (!pdf) {
+            text = QObject::tr("The pages for \u201C%1\u201D could not be made. Nothing was "
+                               "printed.")
+                       .arg(ShownFileName(printer));
+        } else {
+            const QString reason = WriteOutputOf(
                 route, printer.outputFileName(),
                 std::string_view(pdf->constData(), static_cast<std::size_t>(pdf->size())));
             if (reason.isEmpty())
                 return true;
+            text =
+                reason == QString::fromLatin1(kOutputIsTheRoute)
+                    ? RouteRefusal(printer)
+                    : QObject::tr("The PDF could not be written to \u201C%1\u201D. %2 Nothing was "
+                                  "printed. Print again and choose another folder or name for the "
+                                  "PDF.")
+                          .arg(ShownFileName(printer), ReasonSentence(reason));
         }
-    } else if (PrintDocument(printer, document, std::ref(progress))) {
-        return true;
+    } else {
+        if (PrintDocument(printer, document, std::ref(progress)))
+            return true;
+        if (progress.Cancelled())
+            return false;
+        progress.Close();
+        const QString name = printer.printerName();
+        text = name.isEmpty()
+                   ? QObject::tr("The printer could not be started. Nothing was printed. Check "
+                                 "the printer in Print Setup, then print again.")
+                   : QObject::tr("The printer \u201C%1\u201D could not be started. Nothing was "
+                                 "printed. Check that it is on and ready, then print again.")
+                         .arg(name);
     }
-    if (progress.Cancelled())
-        return false;
-    const QString target =
-        toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
-    QString text = QObject::tr("Cannot print to '%1'.\nNothing was printed.").arg(target);
-    if (!reason.isEmpty())
-        text += QStringLiteral("\n") + reason;
     Prompts::Warning(parent, text);
     return false;
 }
@@ -170,6 +221,9 @@ void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make, const st
     QPrinter& printer = SharedPrinter();
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
+        return;
+    // Told before the pages are made, not after.
+    if (RefusedAsRoute(parent, printer, route))
         return;
     const std::unique_ptr<PrintedDocument> document = make(PrintableMillimetres(printer));
     PrintOrSay(parent, printer, *document, route);

@@ -23,4 +23,19 @@ QString WriteOutputOf(const std::string& route, const QString& path, std::string
     return QString::fromLocal8Bit(vr::WriteOutputOf(routePath, FileSystemPath(path), bytes));
 }
 
+bool IsRouteFile(const std::string& route, const QString& path) {
+    return !route.empty() && !path.isEmpty() &&
+           vr::IsSameFile(PathFromUtf8(route), FileSystemPath(path));
+}
+
+QString ReasonSentence(const QString& reason) {
+    QString text = reason.trimmed();
+    if (text.isEmpty())
+        return text;
+    text[0] = text[0].toUpper();
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
 } // namespace vr

@@ -22,5 +22,12 @@ QString WriteFileAtomically(const QString& path, const std::string& bytes);
 // when path is the route's own file (route: its name as the document keeps
 // it; empty when it has none).
 QString WriteOutputOf(const std::string& route, const QString& path, std::string_view bytes);
+// True when path leads to the route's own file (route as the document keeps
+// it; empty when it has none), also through a link: asked before an output is
+// made, so that the user hears of it at once.
+bool IsRouteFile(const std::string& route, const QString& path);
+// The core's reason for a failed write ("it is a folder", "No such file or
+// directory") as a sentence: a capital first letter and a full stop.
+QString ReasonSentence(const QString& reason);
 
 } // namespace vr
