@@ -5,6 +5,7 @@
 #include "io/atomic_file.h"
 #include "io/line_ends.h"
 #include "io/path_text.h"
+#include "output/route_output.h"
 #include "roll_chart/roll_chart_export.h"
 #include "roll_chart/roll_chart_table.h"
 #include "route/action_vocabulary.h"
@@ -31,23 +32,6 @@ std::string OneLine(const std::string& message) {
     return ReplaceAll(message, "\n", ": ");
 }
 
-void Check(const Recalculation& recalc, std::ostream& out) {
-    for (const std::string& message : recalc.messages)
-        out << message << '\n';
-    out << '\n';
-    const RouteTotals& totals = recalc.totals;
-    out << "Key Time: " << totals.keyTime << '\n'
-        << "End time: " << totals.endTime << '\n'
-        << "Total Free Time: " << totals.totalFreeTime << '\n'
-        << "End Mileage: " << totals.endMileage << '\n'
-        << "Ground Miles: " << totals.groundMiles << '\n'
-        << "Total Resets: " << totals.totalResets << '\n';
-}
-
-void Timeline(const Route& doc, std::ostream& out) {
-    WriteTimelineText(out, doc.timeline);
-}
-
 class Cli {
 public:
     // out takes bytes as they are, textOut and err take text.
@@ -56,39 +40,38 @@ public:
         : m_options(options), m_out(out), m_textOut(textOut), m_err(err), m_lineEnd(lineEnd) {}
 
     int Run() {
-        // Only format writes a route sheet; any other output over the route
-        // would replace it with text that cannot be read back.
-        const bool writesOverInput =
-            m_options.output &&
-            IsSameFile(PathFromUtf8(m_options.route), PathFromUtf8(*m_options.output));
-        if (writesOverInput && m_options.command != "format") {
+        const OutputKind kind = *OutputKindNamed(m_options.command);
+        std::optional<std::filesystem::path> output;
+        if (m_options.output)
+            output = PathFromUtf8(*m_options.output);
+        RouteForOutput loaded = ReadRouteForOutput(PathFromUtf8(m_options.route), output, kind);
+        switch (loaded.refusal) {
+        case RouteForOutput::Refusal::OutputIsTheRoute:
             m_err << "vavorazer-cli: '" << *m_options.output
                   << "' is the route sheet being read; nothing was written (give -o another "
                      "file)\n";
             return 2;
-        }
-        RouteFileRead loaded = ReadRouteFile(PathFromUtf8(m_options.route));
-        if (!loaded.doc) {
+        case RouteForOutput::Refusal::CannotRead:
             m_err << "vavorazer-cli: cannot read '" << m_options.route << "': " << loaded.error
                   << '\n';
             return 2;
-        }
-        Diagnose(loaded.diagnostics);
-        Route& doc = *loaded.doc;
-        int status = loaded.badLine ? 1 : 0;
-
-        // Only a route sheet read whole may be written back over itself.
-        if (loaded.badLine && writesOverInput) {
+        case RouteForOutput::Refusal::PartlyReadOverItself:
+            Diagnose(loaded.read.diagnostics);
             m_err << "vavorazer-cli: '" << m_options.route
                   << "' was read only up to its bad line; writing it over itself would lose the "
                      "lines after that, so nothing was written (give -o another file)\n";
             return 2;
+        case RouteForOutput::Refusal::None:
+            break;
         }
+        Diagnose(loaded.read.diagnostics);
+        Route& doc = *loaded.read.doc;
+        int status = loaded.read.badLine ? 1 : 0;
+
         // Standard output takes the text as it is made; a file gets it whole
         // or not at all, so it is made in memory first.
-        // (format reports its tidy-up before the file it writes, as it always has).
         // A route sheet file ends its lines with "\n" everywhere.
-        const bool routeFile = m_options.command == "format";
+        const bool routeFile = kind == OutputKind::RouteFile;
         const bool whole = m_options.output || routeFile;
         std::ostringstream buffered;
         LineEndBuffer bufferedLineEnds(*buffered.rdbuf(), m_lineEnd);
@@ -100,15 +83,14 @@ public:
         buffered.exceptions(std::ios::badbit);
         bufferedText.exceptions(std::ios::badbit);
         errno = 0;
-        if (m_options.command == "format") {
-            Route::StoreResult stored = doc.Store(text);
-            Diagnose(stored.diagnostics);
-        } else {
-            const Recalculation recalc = Recalculate(doc, m_options.settings);
+        Recalculation recalc;
+        if (!routeFile) {
+            recalc = Recalculate(doc, m_options.settings);
             if (!recalc.messages.empty())
                 status = 1;
-            Produce(doc, recalc, text);
         }
+        WriteOutput(text, kind, doc, recalc, m_options.settings);
+        text.flush();
         // A route sheet the programs could not open again is not written.
         if (routeFile) {
             if (const std::string why = WhyNotReadBack(buffered.view()); !why.empty()) {
@@ -131,19 +113,6 @@ private:
     void Diagnose(const std::vector<std::string>& diagnostics) {
         for (const std::string& message : diagnostics)
             m_err << OneLine(message) << '\n';
-    }
-
-    void Produce(Route& doc, const Recalculation& recalc, std::ostream& text) {
-        const std::string_view command = m_options.command;
-        if (command == "check") {
-            Check(recalc, text);
-        } else if (command == "timeline") {
-            Timeline(doc, text);
-        } else if (command == "route-sheet") {
-            WriteRouteSheetText(text, BuildRouteSheetTable(doc), doc, "\n");
-        } else {
-            WriteRollChartText(text, doc, m_options.settings, "\n");
-        }
     }
 
     bool EndStandardOutput() {

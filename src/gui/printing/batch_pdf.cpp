@@ -7,6 +7,7 @@
 #include "gui/shell/atomic_file.h"
 #include "gui/table_view/table_scroll_view.h"
 #include "io/atomic_file.h"
+#include "output/route_output.h"
 #include "route/route_file.h"
 #include "route/text_format.h"
 #include "route_sheet/route_sheet_table.h"
@@ -49,21 +50,23 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
         return 2;
     }
 
-    const std::filesystem::path routePath = FileSystemPath(route);
     const std::filesystem::path outPath = FileSystemPath(out);
-    if (IsSameFile(routePath, outPath)) {
+    const OutputKind outputKind =
+        kind == QStringLiteral("route-sheet") ? OutputKind::RouteSheet : OutputKind::RollChart;
+    RouteForOutput loaded = ReadRouteForOutput(FileSystemPath(route), outPath, outputKind);
+    if (loaded.refusal == RouteForOutput::Refusal::OutputIsTheRoute) {
         err << "vavorazer: '" << out.toStdString()
             << "' is the route sheet being read; nothing was written\n";
         return 2;
     }
-    RouteFileRead read = ReadRouteFile(routePath);
-    if (!read.doc) {
-        err << "vavorazer: cannot read '" << route.toStdString() << "': " << read.error << '\n';
+    if (loaded.refusal == RouteForOutput::Refusal::CannotRead) {
+        err << "vavorazer: cannot read '" << route.toStdString() << "': " << loaded.error << '\n';
         return 2;
     }
+    const RouteFileRead& read = loaded.read;
     for (const std::string& message : read.diagnostics)
         OneLine(err, message);
-    Route& doc = *read.doc;
+    Route& doc = *loaded.read.doc;
     ProgramSettings settings;
     settings.Load(store);
     Recalculate(doc, settings);
@@ -76,7 +79,7 @@ int PrintPdf(const QString& kind, const QString& route, const QString& out, cons
     const int dpi = TableScrollView::ScreenDpi();
     constexpr int kPdfDpi = 1200;
     std::optional<QByteArray> pdf;
-    if (kind == QStringLiteral("route-sheet")) {
+    if (outputKind == OutputKind::RouteSheet) {
         const Table table = BuildRouteSheetTable(doc);
         pdf = PdfPages(RouteSheetPrint(table, PrintTitles(doc.title1, doc.title2, doc.title3),
                                        printable, dpi, family),

@@ -3,6 +3,7 @@
 #include "gui/app/app_context.h"
 #include "gui/printing/roll_chart_print.h"
 #include "gui/roll_chart/chart_layout.h"
+#include "output/route_output.h"
 #include "roll_chart/roll_chart_export.h"
 #include "table/export_text.h"
 
@@ -47,9 +48,9 @@ void RollChartView::SelectRouteMile(std::int32_t routeMile) {
 }
 
 std::string RollChartView::ExportText() const {
-    std::ostringstream text;
-    WriteRollChartText(text, m_app.document.Doc(), m_app.document.Settings(), kTextLineEnd);
-    return text.str();
+    const RouteDocument& document = m_app.document;
+    return OutputText(OutputKind::RollChart, document.Doc(), document.LastRecalculation(),
+                      document.Settings());
 }
 
 } // namespace vr

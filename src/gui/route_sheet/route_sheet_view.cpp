@@ -1,6 +1,7 @@
 #include "gui/route_sheet/route_sheet_view.h"
 
 #include "gui/app/app_context.h"
+#include "output/route_output.h"
 #include "route_sheet/route_sheet_export.h"
 #include "route_sheet/route_sheet_table.h"
 #include "table/export_text.h"
@@ -29,9 +30,9 @@ void RouteSheetView::SelectEntryRow(int entryIndex) {
 }
 
 std::string RouteSheetView::ExportText() const {
-    std::ostringstream text;
-    WriteRouteSheetText(text, GetTable(), m_app.document.Doc(), kTextLineEnd);
-    return text.str();
+    const RouteDocument& document = m_app.document;
+    return OutputText(OutputKind::RouteSheet, document.Doc(), document.LastRecalculation(),
+                      document.Settings());
 }
 
 } // namespace vr
