@@ -70,6 +70,12 @@ WindowRect FitInto(const WindowRect& rect, const WindowRect& screen) {
     return moved;
 }
 
+bool Inside(const WindowRect& rect, const WindowRect& screen) {
+    return rect.x >= screen.x && rect.y >= screen.y &&
+           std::int64_t{rect.x} + rect.width <= std::int64_t{screen.x} + screen.width &&
+           std::int64_t{rect.y} + rect.height <= std::int64_t{screen.y} + screen.height;
+}
+
 } // namespace
 
 WindowRect BringOnScreen(const WindowRect& rect, const std::vector<WindowRect>& screens,
@@ -77,18 +83,31 @@ WindowRect BringOnScreen(const WindowRect& rect, const std::vector<WindowRect>& 
     const WindowRect* home = nullptr;
     std::int64_t most = 0;
     for (const WindowRect& screen : screens) {
+        if (Inside(rect, screen))
+            return rect;
         const std::int64_t area = OverlapArea(rect, screen);
         if (area > most) {
             most = area;
             home = &screen;
         }
     }
-    if (!home)
-        return FitInto(rect, primary);
-    if (rect.width > home->width || rect.height > home->height)
-        return FitInto(rect, *home);
-    return rect;
+    return FitInto(rect, home ? *home : primary);
 }
 
+WindowRect FitOnScreen(WindowRect frame, FrameSize needs, const std::vector<WindowRect>& screens) {
+    frame.width = std::max(frame.width, needs.width);
+    frame.height = std::max(frame.height, needs.height);
+    if (screens.empty())
+        return frame;
+    return BringOnScreen(frame, screens, screens.front());
+}
+
+std::optional<WindowRect>
+RestoredPlacement(std::string_view text, const std::vector<WindowRect>& screens, FrameSize needs) {
+    const std::optional<WindowRect> saved = ParsePlacement(text);
+    if (!saved || saved->width < kLeastFrameWidth || saved->height < kLeastFrameHeight)
+        return std::nullopt;
+    return FitOnScreen(*saved, needs, screens);
+}
 
 } // namespace vr

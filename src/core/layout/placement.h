@@ -39,13 +39,33 @@ inline constexpr WindowRect kMainDefaultRect{400, 0, 500, 675};
 inline constexpr WindowRect kRouteSheetDefaultRect{400, 675, 500, 425};
 inline constexpr WindowRect kRollChartDefaultRect{900, 0, 240, 1100};
 
-// A stored placement is used as it is when it fits on the screen it lies
-// most on (screens given by their available areas). Larger than that screen
-// (a settings file edited by hand, a screen changed since), it is shrunk to
-// the screen and moved onto it. Wholly off every screen (a monitor unplugged
-// since), it is moved, and shrunk if need be, onto the primary screen, so the
-// user can always reach the window.
+// A frame is used as it is when it lies wholly on one screen (screens given
+// by their available areas). Otherwise it is brought wholly onto the screen
+// it lies most on, else (a monitor unplugged since, every screen missed) onto
+// the primary one: moved, and shrunk to that screen when larger (a settings
+// file edited by hand, a smaller screen since), so that the whole window can
+// be seen and reached.
 WindowRect BringOnScreen(const WindowRect& rect, const std::vector<WindowRect>& screens,
                          const WindowRect& primary);
+
+// The least frame a window is put back in. A saved frame smaller than this
+// (a zero size, a settings file edited by hand) gives the default instead.
+inline constexpr int kLeastFrameWidth = 100;
+inline constexpr int kLeastFrameHeight = 60;
+// What a window's contents need at the least, frame included.
+struct FrameSize {
+    int width = 0;
+    int height = 0;
+};
+// The frame widened and heightened to what the window needs, then brought
+// onto a screen as BringOnScreen does (the first screen is the primary one;
+// with none known, only widened).
+WindowRect FitOnScreen(WindowRect frame, FrameSize needs, const std::vector<WindowRect>& screens);
+// A saved placement text as a window takes it back: nothing when the text
+// holds no placement or a frame smaller than the least frame (the caller
+// uses its default then); else the frame as FitOnScreen puts it.
+std::optional<WindowRect> RestoredPlacement(std::string_view text,
+                                            const std::vector<WindowRect>& screens,
+                                            FrameSize needs = {});
 
 } // namespace vr

@@ -289,7 +289,7 @@ void MainWindow::RestorePlacement() {
     m_placed = true;
     bool usedDefault = false;
     WindowRect frame = ReadPlacement(m_app.store, kMainPlacementSetting, kMainDefaultRect,
-                                     TitleBarHeight(), &usedDefault);
+                                     LeastFrame(), &usedDefault);
     if (usedDefault) {
         // The whole window on the screen, at least as large as its form needs.
         const QSize least = minimumSizeHint();

@@ -1,6 +1,5 @@
 #include "gui/shell/placement_io.h"
 
-#include "layout/frame_place.h"
 #include "settings/settings_table.h"
 
 #include <QGuiApplication>
@@ -30,20 +29,18 @@ std::vector<WindowRect> AvailableScreens() {
 }
 
 WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
-                         const WindowRect& designDefault, int titleBarHeight, bool* usedDefault) {
+                         const WindowRect& designDefault, FrameSize needs, bool* usedDefault) {
     const QScreen* primary = QGuiApplication::primaryScreen();
     const QRect primaryRect = primary ? primary->geometry() : QRect(0, 0, 1600, 1200);
-    const std::optional<WindowRect> saved = ParsePlacement(ReadTextSetting(store, name));
+    const std::vector<WindowRect> available = AvailableScreens();
+    const std::optional<WindowRect> saved =
+        RestoredPlacement(ReadTextSetting(store, name), available, needs);
     if (usedDefault)
         *usedDefault = !saved;
     if (!saved)
         return ScaleToScreen(designDefault,
                              ScaleForScreen(primaryRect.width(), primaryRect.height()));
-    // Onto a screen's available area, shrunk when larger, its title bar
-    // where it can be reached.
-    const std::vector<WindowRect> available = AvailableScreens();
-    return KeepTitleBarOnScreen(BringOnScreen(*saved, available, available.front()), available,
-                                titleBarHeight);
+    return *saved;
 }
 
 void WritePlacement(SettingsStore& store, const std::string& name, const WindowRect& frame) {

@@ -8,13 +8,12 @@
 
 namespace vr {
 
-// A window's stored frame: the saved text when it holds one, brought back
-// onto a screen when it lies wholly off every one, shrunk onto its screen's
-// available area when it is larger, and moved so that its title bar
-// (titleBarHeight high) can be reached; else the default for a 1600 x 1200
-// screen scaled to the primary screen.
+// A window's stored frame, as RestoredPlacement takes it back onto the
+// available areas of the screens (at least as large as the window needs,
+// wholly on one screen, shrunk when larger); else, with usedDefault set, the
+// default for a 1600 x 1200 screen scaled to the primary screen.
 WindowRect ReadPlacement(const SettingsStore& store, const std::string& name,
-                         const WindowRect& designDefault, int titleBarHeight,
+                         const WindowRect& designDefault, FrameSize needs,
                          bool* usedDefault = nullptr);
 // Saves a window's normal frame.
 void WritePlacement(SettingsStore& store, const std::string& name, const WindowRect& frame);

@@ -37,7 +37,7 @@ void OutputWindow::SetView(TableScrollView* view) {
 void OutputWindow::Place() {
     bool usedDefault = false;
     WindowRect frame = ReadPlacement(m_app.store, m_setup.placementName, m_setup.designDefault,
-                                     TitleBarHeight(), &usedDefault);
+                                     LeastFrame(), &usedDefault);
     if (usedDefault) {
         // Scaled to a smaller screen, the default must still show the whole
         // window and its table's full width, and leave the open windows clear.

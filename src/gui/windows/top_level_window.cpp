@@ -1,5 +1,7 @@
 #include "gui/windows/top_level_window.h"
 
+#include "gui/shell/placement_io.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QTimer>
@@ -171,6 +173,13 @@ FrameMargins TopLevelWindow::KnownMargins() const {
     return {};
 }
 
+FrameSize TopLevelWindow::LeastFrame() const {
+    const FrameMargins margins = KnownMargins();
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    return {least.width() + margins.left + margins.right,
+            least.height() + margins.top + margins.bottom};
+}
+
 int TopLevelWindow::TitleBarHeight() const {
     constexpr int kUsualTitleBar = 30; // until a window system tells
     const int top = KnownMargins().top;
@@ -185,6 +194,10 @@ void TopLevelWindow::PlaceFrame(const WindowRect& frame) {
 }
 
 void TopLevelWindow::ApplyFrame() {
+    // Once the borders are known the window may need a wider frame than
+    // was asked for: still wholly on the screen.
+    if (m_margins)
+        m_wanted = FitOnScreen(m_wanted, LeastFrame(), AvailableScreens());
     m_normalFrame = m_wanted;
     const WindowRect inside = InsideOf(m_wanted, KnownMargins());
     resize(inside.width, inside.height);

@@ -77,6 +77,8 @@ public:
     // This window's frame borders, else those of another window of the
     // program (all frames are alike), else none.
     FrameMargins KnownMargins() const;
+    // The least frame the window's contents need, its borders included.
+    FrameSize LeastFrame() const;
     // The title bar's height, as far as known.
     int TitleBarHeight() const;
     // While the first placement is being put right.
