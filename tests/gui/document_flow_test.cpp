@@ -23,17 +23,20 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using vr::test::Action;
 using vr::test::GuiFixture;
@@ -139,6 +142,7 @@ private slots:
     void cancellingTheOpeningOfAHugeFileKeepsEverything();
     void aLatin1FileNameIsOpenedSavedRememberedAndHandedOver();
     void theHandOverReachesOnlyItsOwnUserAndSession();
+    void theHandOverClosesQuietConnectionsAndRefusesANameWithANul();
     void aPlantedSocketOrFolderIsNeverTalkedTo();
 };
 
@@ -476,6 +480,46 @@ void DocumentFlowTest::aLatin1FileNameIsOpenedSavedRememberedAndHandedOver() {
     QTRY_COMPARE(received.size(), 1);
     QVERIFY(second.Join());
     QCOMPARE(PathBytes(received.front()), cafe);
+}
+
+// Connections that say nothing are closed within a moment and only so many
+// are kept at once, so that they cannot use up the program's descriptors and
+// a later start is still heard; a name with a NUL is refused.
+void DocumentFlowTest::theHandOverClosesQuietConnectionsAndRefusesANameWithANul() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("handover.socket"));
+    SingleInstance first(name);
+    QVERIFY(first.Listen());
+    QStringList received;
+    connect(&first, &SingleInstance::openRequested, this,
+            [&received](const QString& path) { received << path; });
+
+    std::vector<std::unique_ptr<QLocalSocket>> quiet;
+    for (int i = 0; i < SingleInstance::kMaxConnections + 8; ++i) {
+        quiet.push_back(std::make_unique<QLocalSocket>());
+        quiet.back()->connectToServer(name);
+        QVERIFY(quiet.back()->waitForConnected(1000));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(quiet.begin(), quiet.end(),
+                                         [](const auto& socket) {
+                                             return socket->state() ==
+                                                    QLocalSocket::UnconnectedState;
+                                         }),
+                             5000);
+
+    QLocalSocket nul;
+    nul.connectToServer(name);
+    QVERIFY(nul.waitForConnected(1000));
+    nul.write(QByteArray("a2.rs\0/etc/passwd\n", 18));
+    QTRY_VERIFY(nul.canReadLine());
+    QVERIFY(nul.readLine().startsWith("refused"));
+    QVERIFY(received.isEmpty());
+
+    const QString route = dir.filePath(QStringLiteral("later.rs"));
+    SecondStart later(name, route);
+    QTRY_COMPARE(received.size(), 1);
+    QVERIFY(later.Join());
+    QCOMPARE(received.front(), route);
 }
 
 void DocumentFlowTest::theHandOverReachesOnlyItsOwnUserAndSession() {

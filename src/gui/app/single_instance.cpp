@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -151,12 +152,20 @@ bool SingleInstance::Listen() {
 
 void SingleInstance::OnConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PeerIsSameUser(*socket)) {
+        if (m_open >= kMaxConnections || !PeerIsSameUser(*socket)) {
             socket->abort();
+            socket->deleteLater();
             continue;
         }
+        ++m_open;
+        connect(socket, &QObject::destroyed, this, [this] { --m_open; });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
+        // A connection that says nothing is not kept waiting for.
+        QTimer::singleShot(kQuietTimeoutMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
     }
 }
 
@@ -166,7 +175,14 @@ void SingleInstance::ReadFrom(QLocalSocket* socket) {
             socket->abort();
         return;
     }
-    const QString path = PathText(socket->readLine(kMaxLine).trimmed().toStdString());
+    const QByteArray line = socket->readLine(kMaxLine).trimmed();
+    // A name with a NUL would open one file under another's name.
+    if (line.contains('\0')) {
+        socket->write("refused\n");
+        socket->flush();
+        return;
+    }
+    const QString path = PathText(line.toStdString());
     socket->write("ok\n");
     socket->flush();
     // The program opens it from its event loop, never inside this handler:

@@ -31,6 +31,12 @@ public:
     // Starts listening for later starts; false when that is not possible.
     bool Listen();
 
+    // A connection that has not said its path within this time is closed,
+    // and no more than this many are open at once, so that idle
+    // connections cannot use up the program's descriptors.
+    static constexpr int kQuietTimeoutMs = 1000;
+    static constexpr int kMaxConnections = 16;
+
 signals:
     void openRequested(const QString& path);
 
@@ -40,6 +46,7 @@ private:
 
     QString m_name;
     QLocalServer* m_server;
+    int m_open = 0; // connections open now
 };
 
 } // namespace vr
