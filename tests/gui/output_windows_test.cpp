@@ -92,6 +92,7 @@ private slots:
     void aRepeatedTextIsLaidOutForEachWidthItMeets();
     void placementsHoldAcrossStartsWhateverTheStateAtClose();
     void aTitleBarSavedOffTheScreenComesBackOnIt();
+    void theRouteSheetOpensShowingTheCurrentRow();
 };
 
 void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
@@ -486,6 +487,43 @@ void OutputWindowsTest::aTitleBarSavedOffTheScreenComesBackOnIt() {
     QVERIFY(gui.Start(Sample("practice_loop.rs")));
     GuiFixture::Settle();
     QCOMPARE(gui.Main()->frameGeometry().topLeft(), QPoint(30, 40));
+}
+
+// A route longer than the window: the route sheet opens with its first
+// entry current and at the top, not scrolled past it; opened later on the
+// grid's row 20, with that row in view.
+void OutputWindowsTest::theRouteSheetOpensShowingTheCurrentRow() {
+    GuiFixture gui;
+    const QString route = gui.Path(QStringLiteral("long.rs"));
+    QByteArray text = "speed 0 24\n";
+    for (int i = 1; i <= 21; ++i)
+        text += "known " + QByteArray::number(i) + ".00\n";
+    text += "end 22.00\n";
+    GuiFixture::WriteAll(route, text);
+    QVERIFY(gui.Start(route));
+    QCOMPARE(gui.App().Context().document.Doc().entries.size(), std::size_t{23});
+    QApplication::setActiveWindow(gui.Main());
+    QTest::keyClick(gui.Grid(), Qt::Key_S, Qt::AltModifier);
+    GuiFixture::Settle();
+    RouteSheetView* sheet = Find<RouteSheetWindow>()->SheetView();
+    QVERIFY(sheet->verticalScrollBar()->maximum() > 0); // longer than the window
+    QCOMPARE(sheet->CurrentRow(), 1);
+    QCOMPARE(sheet->TopRow(), 1);
+    QCOMPARE(sheet->verticalScrollBar()->value(), 0);
+
+    // Closed, the grid moved down to row 20, opened again: row 20 in view.
+    Find<RouteSheetWindow>()->CloseFrame();
+    GuiFixture::Settle();
+    QApplication::setActiveWindow(gui.Main());
+    gui.Grid()->setFocus();
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(gui.Grid(), Qt::Key_Down);
+    QTest::keyClick(gui.Grid(), Qt::Key_S, Qt::AltModifier);
+    GuiFixture::Settle();
+    sheet = Find<RouteSheetWindow>()->SheetView();
+    QCOMPARE(sheet->CurrentRow(), 21);
+    const int top = sheet->TopRow();
+    QVERIFY2(top <= 21 && sheet->BottomRow() >= 21, qPrintable(QString::number(top)));
 }
 
 } // namespace vr

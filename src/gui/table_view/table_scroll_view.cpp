@@ -92,6 +92,10 @@ int TableScrollView::TopRow() const {
     return m_layout.RowAt(m_layout.RowTop(FirstBodyRow()) + verticalScrollBar()->value());
 }
 
+int TableScrollView::BottomRow() const {
+    return m_layout.RowCount() <= FirstBodyRow() ? 0 : RowAtViewportY(viewport()->height() - 1);
+}
+
 int TableScrollView::RowAtViewportY(int y) const {
     if (m_frozenHeader && y < HeaderHeight())
         return 0;
@@ -139,8 +143,21 @@ void TableScrollView::paintEvent(QPaintEvent*) {
 void TableScrollView::SetCurrentRow(int row, bool toTop) {
     if (m_layout.RowCount() <= FirstBodyRow())
         return;
-    row = std::clamp(row, FirstBodyRow(), m_layout.RowCount() - 1);
-    m_currentRow = row;
+    m_currentRow = std::clamp(row, FirstBodyRow(), m_layout.RowCount() - 1);
+    if (!isVisible()) {
+        // Not yet of its size: scrolled now, the row would end up out of view.
+        m_scrollPending = true;
+        m_pendingToTop = toTop;
+        return;
+    }
+    ScrollToCurrent(toTop);
+}
+
+void TableScrollView::ScrollToCurrent(bool toTop) {
+    m_scrollPending = false;
+    const int row = m_currentRow;
+    if (row < FirstBodyRow() || row >= m_layout.RowCount())
+        return;
     const std::int64_t top = BodyTop(row);
     const int visible = std::max(0, viewport()->height() - HeaderHeight());
     QScrollBar* bar = verticalScrollBar();
@@ -151,6 +168,14 @@ void TableScrollView::SetCurrentRow(int row, bool toTop) {
     else if (top + m_layout.RowHeight(row) > bar->value() + visible)
         bar->setValue(static_cast<int>(top + m_layout.RowHeight(row) - visible));
     viewport()->update();
+}
+
+void TableScrollView::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    if (m_scrollPending) {
+        UpdateScrollBars();
+        ScrollToCurrent(m_pendingToTop);
+    }
 }
 
 void TableScrollView::mousePressEvent(QMouseEvent* event) {

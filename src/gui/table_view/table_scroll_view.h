@@ -30,8 +30,9 @@ public:
     int CurrentRow() const { return m_currentRow; }
     // Makes row current and brings it into view (to the top when asked).
     void SetCurrentRow(int row, bool toTop = false);
-    // The first row in view and how many rows the last paint drew.
+    // The first and the last row in view, and how many rows the last paint drew.
     int TopRow() const;
+    int BottomRow() const;
     int RowsPaintedLast() const { return m_rowsPainted; }
     // The screen resolution the table is laid out for.
     static int ScreenDpi();
@@ -47,6 +48,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -55,6 +57,7 @@ private:
     int FirstBodyRow() const { return m_frozenHeader ? 1 : 0; }
     std::int64_t BodyTop(int row) const;
     void UpdateScrollBars();
+    void ScrollToCurrent(bool toTop);
     static void SetSteps(QScrollBar& bar, int maximum, int page, int single);
     int RowAtViewportY(int y) const;
 
@@ -65,6 +68,10 @@ private:
     Table m_table{1, 1};
     TableLayout m_layout;
     int m_currentRow = 0;
+    // A row made current before the view was shown is brought into view
+    // once it has its size (to the top when asked).
+    bool m_scrollPending = false;
+    bool m_pendingToTop = false;
     int m_rowsPainted = 0;
 };
 
