@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -93,6 +94,7 @@ private slots:
     void placementsHoldAcrossStartsWhateverTheStateAtClose();
     void aTitleBarSavedOffTheScreenComesBackOnIt();
     void theRouteSheetOpensShowingTheCurrentRow();
+    void afterAPasteTheWindowsMarkWhatTheGridsRowNowShows();
 };
 
 void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
@@ -524,6 +526,37 @@ void OutputWindowsTest::theRouteSheetOpensShowingTheCurrentRow() {
     QCOMPARE(sheet->CurrentRow(), 21);
     const int top = sheet->TopRow();
     QVERIFY2(top <= 21 && sheet->BottomRow() >= 21, qPrintable(QString::number(top)));
+}
+
+// Rows pasted above the grid's current row: the row goes down with its
+// entry, and both windows mark the entry the grid's row shows, not the row
+// number it had (the route sheet marked the speed at 6.00 instead).
+void OutputWindowsTest::afterAPasteTheWindowsMarkWhatTheGridsRowNowShows() {
+    GuiFixture gui(true);
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    GuiFixture::Settle();
+    RouteSheetView* sheet = Find<RouteSheetWindow>()->SheetView();
+    RollChartView* chart = Find<RollChartWindow>()->ChartView();
+    EntryGridView* grid = gui.Grid();
+    QApplication::setActiveWindow(gui.Main());
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, EntryGridModel::ViewColumn(kGridMile)));
+    for (int i = 0; i < 6; ++i)
+        GuiFixture::PressKey(Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 6); // the known check at 10.00
+    QCOMPARE(sheet->CurrentRow(), *RouteSheetRowForEntry(sheet->GetTable(), 6));
+    QCOMPARE(chart->CurrentRow(), *RollChartRowForRouteMile(WholeChart(gui), 1000));
+
+    QApplication::clipboard()->setText(QStringLiteral("1.00\tKnown\n2.00\tKnown\n"));
+    GuiFixture::PressKey(Qt::Key_V, Qt::ControlModifier);
+    GuiFixture::Settle();
+    const Route& doc = gui.App().Context().document.Doc();
+    QCOMPARE(doc.entries.size(), std::size_t{10});
+    QCOMPARE(grid->currentIndex().row(), 8);
+    QCOMPARE(doc.entries[8].routeMile, 1000);
+    QCOMPARE(sheet->CurrentRow(), *RouteSheetRowForEntry(sheet->GetTable(), 8));
+    QCOMPARE(chart->CurrentRow(), *RollChartRowForRouteMile(WholeChart(gui), 1000));
+    QCOMPARE(chart->TopRow(), chart->CurrentRow());
 }
 
 } // namespace vr

@@ -151,6 +151,9 @@ DataEntryForm::DataEntryForm(AppContext& app, QWidget* parent)
     connect(&adapter, &DocumentAdapter::documentReplaced, m_grid, &EntryGridView::Reload);
     connect(&adapter, &DocumentAdapter::entriesAboutToChange, model, &EntryGridModel::BeginRows);
     connect(&adapter, &DocumentAdapter::entriesChanged, model, &EntryGridModel::ApplyRows);
+    // The current row may show another entry now, though it did not move.
+    connect(&adapter, &DocumentAdapter::entriesChanged, m_grid,
+            &EntryGridView::AnnounceCurrentEntry);
     connect(&adapter, &DocumentAdapter::recalculated, this, &DataEntryForm::ShowRecalculation);
     connect(&adapter, &DocumentAdapter::focusRowRequested, m_grid, &EntryGridView::FocusRow);
 

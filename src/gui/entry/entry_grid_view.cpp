@@ -344,6 +344,11 @@ void EntryGridView::PasteRows(const QString& text) {
         Prompts::Warning(this, FromLatin1(message));
 }
 
+void EntryGridView::AnnounceCurrentEntry() {
+    if (currentIndex().isValid())
+        AnnounceCurrentRow(currentIndex().row());
+}
+
 void EntryGridView::FocusRow(int row) {
     row = std::clamp(row, 0, m_model->rowCount() - 1);
     const int column =

@@ -29,6 +29,9 @@ public:
     bool HasPendingEdits() const;
     // A different route: the grid starts over on its first row.
     void Reload();
+    // The rows changed under the current row (a paste, an undo): tells the
+    // document which entry it shows now, for the windows that follow it.
+    void AnnounceCurrentEntry();
     // Undo or Redo touched this row: it becomes current.
     void FocusRow(int row);
     // The chosen rows (whole rows, else the rows of the chosen cells, else

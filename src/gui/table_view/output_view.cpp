@@ -13,12 +13,14 @@ OutputView::OutputView(AppContext& app, CurrentLook look, bool frozenHeader, QWi
 void OutputView::Rebuild() {
     RebuildTable();
     ++m_rebuilds;
+    // The rows may lie elsewhere in the new table: the grid's current entry
+    // is marked again wherever it is now.
+    if (const std::optional<CurrentEntry>& current = m_app.document.GetCurrentEntry())
+        FollowGrid(static_cast<int>(current->entryIndex), current->routeMile);
 }
 
 void OutputView::Build() {
     Rebuild();
-    if (const std::optional<CurrentEntry>& current = m_app.document.GetCurrentEntry())
-        FollowGrid(static_cast<int>(current->entryIndex), current->routeMile);
 }
 
 void OutputView::OnCurrentEntry(int entryIndex, int routeMile) {
