@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -137,6 +138,7 @@ private slots:
     void theGridShowsWhatAFreshPaintWould_data();
     void theGridShowsWhatAFreshPaintWould();
     void helpShowsItsPageAndCaptionsFollowSaveAs();
+    void ctrlShiftSIsSaveAsInEveryWindow();
 };
 
 void TypingTest::aRouteTypedWithTheRidersKeysSavesAsWrittenByHand_data() {
@@ -427,6 +429,27 @@ void TypingTest::helpShowsItsPageAndCaptionsFollowSaveAs() {
     QVERIFY(sheet);
     QVERIFY(sheet->windowTitle().startsWith(QStringLiteral("renamed.rs - Route Sheet")));
     QVERIFY(gui.Main()->windowTitle().startsWith(QStringLiteral("renamed.rs")));
+}
+
+void TypingTest::ctrlShiftSIsSaveAsInEveryWindow() {
+    GuiFixture gui(true);
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    for (const int id : {kDataEntryFrame, kRouteSheetFrame, kRollChartFrame}) {
+        TopLevelWindow* window = FrameList::Instance().Find(id);
+        QVERIFY(window);
+        BringForward(window);
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == window);
+        const QString name = gui.Path(QStringLiteral("saved_%1.rs").arg(id));
+        Prompts::SetNextFileName(name);
+        QTest::keyClick(focus, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        GuiFixture::Settle();
+        QVERIFY2(Prompts::NothingQueued(), qPrintable(window->objectName()));
+        QVERIFY(GuiFixture::ReadAll(name).contains(QStringLiteral("title Practice Loop")));
+        QVERIFY(gui.Main()->windowTitle().startsWith(QFileInfo(name).fileName()));
+    }
 }
 
 } // namespace vr

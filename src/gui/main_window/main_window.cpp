@@ -9,6 +9,7 @@
 #include "gui/roll_chart/roll_chart_window.h"
 #include "gui/route_sheet/route_sheet_window.h"
 #include "gui/shell/icons.h"
+#include "gui/shell/keys.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/path_name.h"
 #include "gui/shell/placement_io.h"
@@ -133,7 +134,7 @@ void MainWindow::CreateActions() {
 
     m_saveAs = make(tr("Save &As..."), QStringLiteral("actionSaveAs"),
                     tr("Save the route sheet under a new name"));
-    m_saveAs->setShortcut(QKeySequence::SaveAs);
+    m_saveAs->setShortcuts(SaveAsKeys());
     connect(m_saveAs, &QAction::triggered, &m_commands, &DocumentCommands::SaveAs);
 
     m_undo = make(tr("&Undo"), QStringLiteral("actionUndo"), tr("Undo"));

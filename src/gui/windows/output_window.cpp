@@ -4,6 +4,7 @@
 #include "gui/app/document_commands.h"
 #include "gui/main_window/help_dialog.h"
 #include "gui/shell/icons.h"
+#include "gui/shell/keys.h"
 #include "gui/shell/placement_io.h"
 #include "gui/table_view/table_scroll_view.h"
 
@@ -104,6 +105,10 @@ void OutputWindow::CreateMenus() {
     key(QKeySequence::New, [this] { m_commands.New(); });
     key(QKeySequence::Open, [this] { m_commands.OpenWithDialog(); });
     key(QKeySequence::Save, [this] { m_commands.Save(); });
+    auto* saveAs = new QAction(this);
+    saveAs->setShortcuts(SaveAsKeys());
+    connect(saveAs, &QAction::triggered, this, [this] { m_commands.SaveAs(); });
+    addAction(saveAs);
     key(QKeySequence::Undo, [this] { m_commands.Undo(); });
     key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { m_commands.Redo(); });
     key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { m_commands.Redo(); });
