@@ -120,6 +120,20 @@ void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(routeSheet));
     QTest::keyClick(routeSheet, Qt::Key_F6);
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(gui.Main()));
+    // Shift+F6 and Ctrl+Shift+Tab go round backwards. Shift+Tab comes as
+    // Backtab from most keyboards, as Tab with Shift from some.
+    const auto back = [](int key) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key),
+                        key == Qt::Key_F6 ? Qt::ShiftModifier
+                                          : Qt::ControlModifier | Qt::ShiftModifier);
+    };
+    back(Qt::Key_F6);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(routeSheet));
+    back(Qt::Key_Backtab);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(rollChart));
+    back(Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(gui.Main()));
+    QCOMPARE(FrameList::Instance().PreviousFrame(gui.Main()), routeSheet);
 
     // Without a saved place, the defaults scaled to this screen, frame
     // included: as high, and as wide as its table needs; each window whole

@@ -97,6 +97,16 @@ TopLevelWindow* FrameList::NextFrame(const TopLevelWindow* frame) const {
     return nullptr;
 }
 
+TopLevelWindow* FrameList::PreviousFrame(const TopLevelWindow* frame) const {
+    Prune();
+    if (m_entries.size() < 2)
+        return nullptr;
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].frame == frame)
+            return m_entries[(i + m_entries.size() - 1) % m_entries.size()].frame;
+    return nullptr;
+}
+
 void FrameList::CloseSecondaryFrames() {
     Prune();
     const std::vector<Entry> entries = m_entries;
@@ -142,6 +152,10 @@ TopLevelWindow::TopLevelWindow(int id, QWidget* owner)
     add(QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { CloseFrame(); });
     add(QKeySequence(Qt::Key_F6), [this] { GoToNextFrame(); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { GoToNextFrame(); });
+    // Backwards; Shift+Tab comes as Backtab on most platforms.
+    add(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { GoToPreviousFrame(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [this] { GoToPreviousFrame(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { GoToPreviousFrame(); });
     FrameList::Instance().Add(id, this);
 }
 
@@ -252,6 +266,11 @@ bool TopLevelWindow::IsMainFrame() const {
 void TopLevelWindow::GoToNextFrame() {
     if (TopLevelWindow* next = FrameList::Instance().NextFrame(this))
         BringForward(next);
+}
+
+void TopLevelWindow::GoToPreviousFrame() {
+    if (TopLevelWindow* previous = FrameList::Instance().PreviousFrame(this))
+        BringForward(previous);
 }
 
 void TopLevelWindow::CloseFrame() {

@@ -36,8 +36,9 @@ public:
     // Moves a frame without resizing or activating it.
     bool MoveFrameBy(int id, int dx, int dy) const;
     bool CloseFrameById(int id) const;
-    // The frame after this one, wrapping round; none with fewer than two.
+    // The frame after (before) this one, wrapping round; none with fewer than two.
     TopLevelWindow* NextFrame(const TopLevelWindow* frame) const;
+    TopLevelWindow* PreviousFrame(const TopLevelWindow* frame) const;
     // Saves and closes every frame but the main one.
     void CloseSecondaryFrames();
 
@@ -92,6 +93,7 @@ protected:
 
 private:
     void GoToNextFrame();
+    void GoToPreviousFrame();
     void ApplyFrame();
     std::optional<FrameMargins> OwnMargins() const;
     int m_id;
