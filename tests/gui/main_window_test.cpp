@@ -228,7 +228,10 @@ void MainWindowTest::setupAcceptsAndRefusesKeyTimes() {
     Action(gui.Main(), "actionSetup")->trigger();
     GuiFixture::Settle();
     QVERIFY(checkedDisabled);
-    QCOMPARE(Prompts::Shown(), QStringList{QStringLiteral("keytime problem\n'24:00'")});
+    QCOMPARE(
+        Prompts::Shown(),
+        QStringList{QStringLiteral(
+            "The key time '24:00' is not a time of day.\nWrite it as H:MM, for example 8:30.")});
     QCOMPARE(gui.App().Context().document.Doc().keyTime, 425);
     QCOMPARE(gui.Field("keyTime"), QStringLiteral(" 7:05"));
     QVERIFY(gui.App().Context().document.Session().IsModified());

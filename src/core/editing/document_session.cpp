@@ -1,5 +1,7 @@
 #include "editing/document_session.h"
 
+#include "route/text_format.h"
+
 #include "io/path_text.h"
 #include "route/route_sheet_text.h"
 
@@ -52,6 +54,24 @@ DocumentSession::OpenResult DocumentSession::Take(const std::string& path, Route
     result.badLine = read.badLine;
     result.diagnostics = std::move(read.diagnostics);
     return result;
+}
+
+std::string DocumentSession::ProposedFileName() const {
+    constexpr std::size_t kMaxNameLength = 100;
+    std::string name;
+    for (const char c : m_doc.title1) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unsafe = byte < 0x20 || byte == 0x7F ||
+                            std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        name += unsafe ? ' ' : c;
+    }
+    std::string trimmed(Trim(name));
+    // Windows takes no name ending in a dot or a blank.
+    while (!trimmed.empty() && (trimmed.back() == '.' || trimmed.back() == ' '))
+        trimmed.pop_back();
+    if (trimmed.size() > kMaxNameLength)
+        trimmed = std::string(TrimRight(trimmed.substr(0, kMaxNameLength)));
+    return (trimmed.empty() ? std::string(kUntitled) : trimmed) + ".rs";
 }
 
 std::string DocumentSession::SaveBytes() const {

@@ -91,6 +91,10 @@ public:
     // clears the modified flag. It returns the messages of the tidy-up. A
     // failed save calls nothing, and nothing in memory changes.
     std::string SaveBytes() const;
+    // The name Save As proposes for a route that has no file yet: its first
+    // title, with the characters no file name may hold replaced by blanks,
+    // and ".rs"; "Untitled.rs" when it has no title. Latin-1, as the titles.
+    std::string ProposedFileName() const;
     std::vector<std::string> Saved(const std::string& path);
 
     struct SetupValues {

@@ -18,7 +18,8 @@ bool ReadKeyTimeField(std::string_view text, std::int32_t& minutes) {
 }
 
 std::string KeyTimeProblemMessage(std::string_view text) {
-    return "keytime problem\n'" + std::string(text) + "'";
+    return "The key time '" + std::string(text) +
+           "' is not a time of day.\nWrite it as H:MM, for example 8:30.";
 }
 
 std::string FormatZoneField(std::int32_t hundredths) {

@@ -200,7 +200,7 @@ bool DocumentCommands::SaveAs() {
     if (m_app.document.Session().HasFile())
         start = PathText(m_app.document.Session().PathName());
     else
-        start = QDir::current().filePath(QStringLiteral("Rs.rs"));
+        start = QDir::current().filePath(FromLatin1(m_app.document.Session().ProposedFileName()));
     QString path = Prompts::SaveFileName(m_parent(), tr("Save As"), start, FileFilter());
     if (path.isEmpty())
         return false;

@@ -339,7 +339,8 @@ void EntryGridView::PasteRows(const QString& text) {
         return;
     }
     if (m_grid.PasteEntries(read.entries))
-        emit statusHint(tr("%n row(s) pasted", nullptr, static_cast<int>(read.entries.size())));
+        emit statusHint(read.entries.size() == 1 ? tr("1 row pasted")
+                                                 : tr("%1 rows pasted").arg(read.entries.size()));
     if (const std::string message = PasteRefusalMessage(read); !message.empty())
         Prompts::Warning(this, FromLatin1(message));
 }

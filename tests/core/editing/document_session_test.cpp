@@ -35,6 +35,28 @@ protected:
     DocumentSession session;
 };
 
+// Save As proposes the route's first title as a name a file may have.
+TEST_F(DocumentSessionTest, SaveAsProposesTheFirstTitleAsAFileName) {
+    const struct {
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"", "Untitled.rs"},
+        {"Hollow Creek Enduro", "Hollow Creek Enduro.rs"},
+        {"  Spring: Loop A/B?  ", "Spring  Loop A B.rs"},
+        {"Caf\xE9 Run", "Caf\xE9 Run.rs"},
+        {"Round 3...", "Round 3.rs"},
+        {"<>:\"/\\|?*", "Untitled.rs"},
+    };
+    for (const auto& c : cases) {
+        session.New();
+        session.Doc().title1 = c.title;
+        EXPECT_EQ(session.ProposedFileName(), c.name) << c.title;
+    }
+    session.Doc().title1 = std::string(300, 'x');
+    EXPECT_EQ(session.ProposedFileName(), std::string(100, 'x') + ".rs");
+}
+
 TEST_F(DocumentSessionTest, NewGivesTheOneEntryUntitledRoute) {
     session.Doc().title1 = "Old";
     session.Doc().keyTime = 600;

@@ -19,7 +19,8 @@ TEST(SetupValues, KeyTimeShowsWithWidthThreeAndReadsBackOrRefuses) {
         EXPECT_FALSE(ReadKeyTimeField(bad, minutes)) << bad;
         EXPECT_EQ(minutes, 480) << bad;
     }
-    EXPECT_EQ(KeyTimeProblemMessage("8.00"), "keytime problem\n'8.00'");
+    EXPECT_EQ(KeyTimeProblemMessage("8.00"),
+              "The key time '8.00' is not a time of day.\nWrite it as H:MM, for example 8:30.");
 }
 
 TEST(SetupValues, ZoneDistancesShowAsMilesAndReadBackInHundredths) {
@@ -86,7 +87,8 @@ TEST(SetupValues, TheDialogReadsBackWholeOrNotAtAll) {
     const SetupRead badTime = ReadSetupFields(fields, stored);
     EXPECT_FALSE(badTime.ok);
     EXPECT_EQ(badTime.failed, SetupField::KeyTime);
-    EXPECT_EQ(badTime.message, "keytime problem\n'24:00'");
+    EXPECT_EQ(badTime.message,
+              "The key time '24:00' is not a time of day.\nWrite it as H:MM, for example 8:30.");
 
     // Disabled distance fields are still checked.
     fields.keyTime = "8:00";
