@@ -81,6 +81,7 @@ class OutputWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void theRouteSheetCaptionShowsTheModifiedMark();
     void theWindowsOpenFromTheSettingsAndSwitchInListOrder();
     void theWindowsFollowTheGridAndRebuildAfterEveryChange();
     void exportsFromTheWindowsEqualTheCommandLines();
@@ -97,6 +98,26 @@ private slots:
     void afterAPasteTheWindowsMarkWhatTheGridsRowNowShows();
 };
 
+// The route sheet window's caption names the route, so it carries the
+// modified mark as the data-entry window's does: on with a typed change, off
+// again with Ctrl+S.
+void OutputWindowsTest::theRouteSheetCaptionShowsTheModifiedMark() {
+    GuiFixture gui(true);
+    const QString route = gui.Path(QStringLiteral("mark.rs"));
+    QFile::copy(Sample("practice_loop.rs"), route);
+    QVERIFY(gui.Start(route));
+    RouteSheetWindow* sheet = Find<RouteSheetWindow>();
+    QVERIFY(sheet);
+    QVERIFY(sheet->windowTitle().contains(QStringLiteral("[*]")));
+    QVERIFY(!sheet->isWindowModified());
+    gui.TypeInCell(0, kGridValue, QStringLiteral("31"), Qt::Key_Return);
+    QVERIFY(gui.Main()->isWindowModified());
+    QVERIFY(sheet->isWindowModified());
+    GuiFixture::PressKey(Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!gui.Main()->isWindowModified());
+    QVERIFY(!sheet->isWindowModified());
+}
+
 void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
     GuiFixture gui(true);
     QVERIFY(gui.Start(Sample("practice_loop.rs")));
@@ -104,7 +125,7 @@ void OutputWindowsTest::theWindowsOpenFromTheSettingsAndSwitchInListOrder() {
     auto* routeSheet = Find<RouteSheetWindow>();
     auto* rollChart = Find<RollChartWindow>();
     QVERIFY(routeSheet && rollChart);
-    QCOMPARE(routeSheet->windowTitle(), QStringLiteral("practice_loop.rs - Route Sheet"));
+    QCOMPARE(routeSheet->windowTitle(), QStringLiteral("practice_loop.rs[*] - Route Sheet"));
     QCOMPARE(rollChart->windowTitle(), QStringLiteral("Vavo Razer"));
     // Opened in the order route sheet, roll chart: newest first.
     const std::vector<int> order = {kRollChartFrame, kRouteSheetFrame, kDataEntryFrame};

@@ -427,7 +427,7 @@ void TypingTest::helpShowsItsPageAndCaptionsFollowSaveAs() {
     GuiFixture::Settle();
     TopLevelWindow* sheet = FrameList::Instance().Find(kRouteSheetFrame);
     QVERIFY(sheet);
-    QVERIFY(sheet->windowTitle().startsWith(QStringLiteral("renamed.rs - Route Sheet")));
+    QVERIFY(sheet->windowTitle().startsWith(QStringLiteral("renamed.rs[*] - Route Sheet")));
     QVERIFY(gui.Main()->windowTitle().startsWith(QStringLiteral("renamed.rs")));
 }
 

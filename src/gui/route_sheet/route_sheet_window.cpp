@@ -38,8 +38,10 @@ RouteSheetWindow::RouteSheetWindow(AppContext& app, DocumentCommands& commands, 
 }
 
 void RouteSheetWindow::Retitle() {
+    // The caption names the route: it shows the platform's modified mark.
     setWindowTitle(ShownPath(PathText(m_app.document.Session().GetDisplayTitle())) +
-                   QStringLiteral(" - Route Sheet"));
+                   QStringLiteral("[*] - Route Sheet"));
+    setWindowModified(m_app.document.Session().IsModified());
 }
 
 void RouteSheetWindow::Export() {

@@ -26,6 +26,7 @@ OutputWindow::OutputWindow(AppContext& app, DocumentCommands& commands, const Se
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     CreateMenus();
     connect(&app.adapter, &DocumentAdapter::fileNameChanged, this, [this] { Retitle(); });
+    connect(&app.adapter, &DocumentAdapter::modifiedChanged, this, &QWidget::setWindowModified);
 }
 
 OutputWindow::~OutputWindow() = default;
