@@ -163,6 +163,7 @@ class PrintingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void printProposesAPdfNamedAfterTheRouteAndTheWindow();
     void everyWordOfALongNoteAndTitleReachesThePage_data();
     void everyWordOfALongNoteAndTitleReachesThePage();
     void theBatchPrintsThePagesTheWindowPrints_data();
@@ -491,6 +492,33 @@ void PrintingTest::aPreviewCancelledByKeyShowsThePagesMadeSoFar() {
     QVERIFY(Prompts::Shown().isEmpty());
     // The program is still there, with its route.
     QCOMPARE(gui.App().Context().document.Doc().entries.size(), entries);
+}
+
+// The PDF the print dialog proposes is named after the route and the window,
+// whatever the last PDF printed was (once, the route sheet's, which Print
+// in the roll chart then wrote over).
+void PrintingTest::printProposesAPdfNamedAfterTheRouteAndTheWindow() {
+    GuiFixture gui(true);
+    const QString route = gui.Path(QStringLiteral("spring.rs"));
+    QFile::copy(QStringLiteral(VR_SAMPLES_DIR "/spring_trail_run.rs"), route);
+    QVERIFY(gui.Start(route));
+    QPrinter& printer = SharedPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(gui.Path(QStringLiteral("spring - Route Sheet.pdf")));
+
+    QWidget* chart = Find<RollChartWindow>();
+    QVERIFY(chart);
+    QApplication::setActiveWindow(chart);
+    chart->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(chart));
+    QString proposed;
+    test::WhenDialogOpens([&proposed, &printer](QWidget* dialog) {
+        proposed = printer.outputFileName();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(proposed, gui.Path(QStringLiteral("spring_Rado_Voroz.pdf")));
+    printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
 } // namespace vr

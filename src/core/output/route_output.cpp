@@ -88,6 +88,23 @@ void WriteOutput(std::ostream& out, OutputKind kind, const Route& route,
     }
 }
 
+std::string ProposedPdfName(const std::string& route, OutputKind kind) {
+#ifdef _WIN32
+    const std::size_t slash = route.find_last_of("/\\");
+#else
+    const std::size_t slash = route.find_last_of('/');
+#endif
+    const std::string folder =
+        slash == std::string::npos ? std::string() : route.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? route : route.substr(slash + 1);
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".rs") == 0)
+        name.resize(name.size() - 3);
+    if (name.empty())
+        name = "Untitled";
+    const char* ending = kind == OutputKind::RollChart ? "_Rado_Voroz.pdf" : " - Route Sheet.pdf";
+    return folder + name + ending;
+}
+
 std::string OutputText(OutputKind kind, const Route& route, const Recalculation& recalc,
                        const ProgramSettings& settings) {
     std::ostringstream text;

@@ -55,6 +55,12 @@ RouteForOutput ReadRouteForOutput(const std::filesystem::path& route,
 void WriteOutput(std::ostream& out, OutputKind kind, const Route& route,
                  const Recalculation& recalc, const ProgramSettings& settings);
 
+// The PDF that Print proposes for an output of the route whose file is
+// route (UTF-8; empty for a route without a file): "NAME - Route Sheet.pdf"
+// or "NAME_Rado_Voroz.pdf" beside the route, NAME its file name without
+// ".rs" ("Untitled" without a file).
+std::string ProposedPdfName(const std::string& route, OutputKind kind);
+
 // The output's text with the line ends of text files on this system, as a
 // window exports it.
 std::string OutputText(OutputKind kind, const Route& route, const Recalculation& recalc,

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -217,8 +218,14 @@ bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& docum
     return false;
 }
 
-void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make, const std::string& route) {
+void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make, const std::string& route,
+                     const QString& pdfName) {
     QPrinter& printer = SharedPrinter();
+    // A PDF is proposed under this output's own name, never under the last
+    // PDF's, which may be the other window's.
+    printer.setDocName(QFileInfo(pdfName).completeBaseName());
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setOutputFileName(pdfName);
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return;

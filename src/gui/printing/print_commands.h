@@ -62,7 +62,9 @@ std::optional<QByteArray> PdfPages(const PrintedDocument& document, const QPageL
 bool PrintOrSay(QWidget* parent, QPrinter& printer, const PrintedDocument& document,
                 const std::string& route = {});
 
-void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make, const std::string& route);
+// pdfName: the PDF proposed when the printer prints to a file.
+void PrintWithDialog(QWidget* parent, const PrintedDocumentMaker& make, const std::string& route,
+                     const QString& pdfName);
 void PreviewWithDialog(QWidget* parent, const PrintedDocumentMaker& make);
 void PrintSetupDialog(QWidget* parent);
 

@@ -5,10 +5,13 @@
 #include "gui/main_window/help_dialog.h"
 #include "gui/shell/icons.h"
 #include "gui/shell/keys.h"
+#include "gui/shell/path_name.h"
 #include "gui/shell/placement_io.h"
 #include "gui/table_view/table_scroll_view.h"
+#include "output/route_output.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -67,9 +70,14 @@ void OutputWindow::CreateMenus() {
     print->setStatusTip(tr("Print the active document"));
     connect(print, &QAction::triggered, this, [this] {
         const DocumentSession& session = m_app.document.Session();
+        const std::string route = session.HasFile() ? session.PathName() : std::string();
+        const OutputKind kind =
+            m_setup.id == kRouteSheetFrame ? OutputKind::RouteSheet : OutputKind::RollChart;
+        QString pdf = PathText(ProposedPdfName(route, kind));
+        if (!session.HasFile())
+            pdf = QDir::current().filePath(pdf);
         PrintWithDialog(
-            this, [this](QSizeF mm) { return MakePrint(mm); },
-            session.HasFile() ? session.PathName() : std::string());
+            this, [this](QSizeF mm) { return MakePrint(mm); }, route, pdf);
     });
     QAction* preview = file->addAction(tr("Print Pre&view"));
     preview->setObjectName(QStringLiteral("actionPreview"));
