@@ -15,6 +15,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -81,11 +82,11 @@ template <typename Frame> Frame* Find() {
 }
 
 // Answers the dialogs of a print as a user would, until told to stop: the
-// print dialog by its Print button, Qt's question about a file that exists
-// by Yes.
+// print dialog by typing the PDF's name (when given) and its Print button,
+// Qt's question about a file that exists by Yes.
 class PrintDialogAnswers {
 public:
-    PrintDialogAnswers() { Poll(); }
+    explicit PrintDialogAnswers(const QString& pdf = {}) : m_pdf(pdf) { Poll(); }
     ~PrintDialogAnswers() { *m_done = true; }
     PrintDialogAnswers(const PrintDialogAnswers&) = delete;
     PrintDialogAnswers& operator=(const PrintDialogAnswers&) = delete;
@@ -100,6 +101,11 @@ private:
             Poll();
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* print = qobject_cast<QPrintDialog*>(modal); print && print->isVisible()) {
+                if (auto* name = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+                    name && !m_pdf.isEmpty() && name->text() != m_pdf) {
+                    name->selectAll();
+                    QTest::keyClicks(name, m_pdf);
+                }
                 auto* buttons = print->findChild<QDialogButtonBox*>();
                 if (QPushButton* ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr) {
                     ++*dialogs;
@@ -111,6 +117,7 @@ private:
             }
         });
     }
+    QString m_pdf;
     std::shared_ptr<bool> m_done = std::make_shared<bool>(false);
     std::shared_ptr<int> m_printDialogs = std::make_shared<int>(0);
 };
@@ -330,7 +337,7 @@ void PrintingTest::aPdfOverTheRouteIsRefusedBeforeAnyPageIsMade() {
     PdfPrinter pdf(route);
     int progressThen = -1;
     Prompts::SetWhenShown([&](const QString&) { progressThen = ProgressWindows(false); });
-    PrintDialogAnswers answers;
+    PrintDialogAnswers answers(route);
     Prompts::Shown().clear();
     QVERIFY(PressCtrlP(Find<RollChartWindow>()));
     Prompts::SetWhenShown({});
@@ -371,7 +378,7 @@ void PrintingTest::aFailedPdfClosesItsProgressBeforeItsMessage() {
     QTimer::singleShot(20, watch);
     int progressThen = -1;
     Prompts::SetWhenShown([&](const QString&) { progressThen = ProgressWindows(true); });
-    PrintDialogAnswers answers;
+    PrintDialogAnswers answers(target);
     Prompts::Shown().clear();
     QVERIFY(PressCtrlP(Find<RollChartWindow>()));
     Prompts::SetWhenShown({});
