@@ -3,9 +3,17 @@
 #include "route/text_format.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace vr {
 
@@ -21,6 +29,62 @@ std::string WhyNotReadBack(std::string_view bytes) {
                "); nothing was written";
     return {};
 }
+
+#ifndef _WIN32
+namespace {
+
+// Another program may hold a lease on the file: an ordinary open would then
+// wait until it lets go, which the system allows to take 45 seconds, and the
+// window would hang meanwhile. The file is opened without waiting; a program
+// that keeps to its lease lets go within moments of being asked, so the
+// open is tried again a few times before the user is told.
+int OpenWithoutWaiting(const std::filesystem::path& path) {
+    constexpr int kTries = 10;
+    constexpr auto kPause = std::chrono::milliseconds(30);
+    for (int attempt = 1;; ++attempt) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd >= 0 || errno != EWOULDBLOCK || attempt == kTries)
+            return fd;
+        std::this_thread::sleep_for(kPause);
+    }
+}
+
+// The whole file into bytes (it is at most a few megabytes); why not, else
+// empty.
+std::string ReadWithoutWaiting(const std::filesystem::path& path, std::string& bytes) {
+    const int fd = OpenWithoutWaiting(path);
+    if (fd < 0) {
+        if (errno == EWOULDBLOCK)
+            return "another program holds the file and did not let go of it; try again when it "
+                   "has finished with it";
+        return std::strerror(errno);
+    }
+    // Over the limit by one byte is enough to refuse it; the file may have
+    // grown since its size was looked at.
+    constexpr std::size_t kChunk = 64 * 1024;
+    std::string error;
+    for (;;) {
+        const std::size_t had = bytes.size();
+        if (had > kMaxRouteFileBytes)
+            break;
+        bytes.resize(had + kChunk);
+        const ssize_t got = ::read(fd, bytes.data() + had, kChunk);
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(had);
+            continue;
+        }
+        bytes.resize(had + static_cast<std::size_t>(got > 0 ? got : 0));
+        if (got < 0)
+            error = std::strerror(errno);
+        if (got <= 0)
+            break;
+    }
+    ::close(fd);
+    return error;
+}
+
+} // namespace
+#endif
 
 RouteFileRead ReadRouteFile(const std::filesystem::path& path, const ReadProgress& progress) {
     RouteFileRead result;
@@ -44,12 +108,21 @@ RouteFileRead ReadRouteFile(const std::filesystem::path& path, const ReadProgres
             return result;
         }
     }
+#ifdef _WIN32
     errno = 0;
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         result.error = errno != 0 ? std::strerror(errno) : "the file cannot be opened";
         return result;
     }
+#else
+    std::string bytes;
+    if (std::string why = ReadWithoutWaiting(path, bytes); !why.empty()) {
+        result.error = std::move(why);
+        return result;
+    }
+    std::istringstream file(std::move(bytes));
+#endif
     RouteLoadResult loaded = Route::Load(file, kMaxRouteFileBytes, progress);
     if (loaded.stopped) {
         result.stopped = true;

@@ -1,27 +1,40 @@
 #include "gui/shell/qt_settings_store.h"
 
+#include "io/path_text.h"
+#include "settings/settings_file.h"
+
 #include <QEvent>
-#include <QFileInfo>
+#include <QFile>
 #include <QMetaType>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <functional>
 
 namespace vr {
 
 namespace {
 
-// Settings are read from a plain file only: a pipe in its place would hold
-// start-up until something writes into it (QSettings reads its file as it
-// is made), and a device may never end. Such a store is left alone, and the
-// program runs on its defaults.
-bool IsPlainFileOrNone(const QString& path) {
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
+// Settings are read from a plain, small file only, and written only while
+// their lock file is one too: a pipe in either place would hold the window
+// until something wrote into it (QSettings reads its file as it is made, and
+// its lock while saving), a device may never end, and a huge file takes long
+// to read. Such a store is left alone, and the program runs on its defaults.
+std::string WhyUnused(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    return WhySettingsFileUnused(PathFromUtf8(QFile::encodeName(path).toStdString()));
+}
+
+void Warn(const std::string& why) {
+    qWarning("Settings are not read or saved: %s.", why.c_str());
 }
 
 std::unique_ptr<QSettings> OpenIni(const QString& path) {
-    if (!IsPlainFileOrNone(path))
+    if (const std::string why = WhyUnused(path); !why.empty()) {
+        Warn(why);
         return nullptr;
+    }
     return std::make_unique<QSettings>(path, QSettings::IniFormat);
 }
 
@@ -33,10 +46,10 @@ std::unique_ptr<QSettings> OpenIni(const QString& path) {
 // at once what is still waiting.
 class LaterWrite : public QObject {
 public:
-    explicit LaterWrite(QSettings& settings) : m_settings(settings) {
+    LaterWrite(QSettings& settings, std::function<void()> write) {
         m_timer.setSingleShot(true);
         m_timer.setInterval(kDelayMs);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { m_settings.sync(); });
+        QObject::connect(&m_timer, &QTimer::timeout, this, std::move(write));
         settings.installEventFilter(this);
     }
 
@@ -52,17 +65,16 @@ protected:
 
 private:
     static constexpr int kDelayMs = 500;
-    QSettings& m_settings;
     QTimer m_timer;
 };
 
-std::unique_ptr<QObject> WriteLater(QSettings* settings) {
-    if (!settings)
-        return nullptr;
-    return std::make_unique<LaterWrite>(*settings);
-}
-
 } // namespace
+
+std::unique_ptr<QObject> QtSettingsStore::WriteLater() {
+    if (!m_settings)
+        return nullptr;
+    return std::make_unique<LaterWrite>(*m_settings, [this] { Sync(); });
+}
 
 QtSettingsStore::QtSettingsStore() {
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
@@ -71,14 +83,33 @@ QtSettingsStore::QtSettingsStore() {
 #else
     // The file QSettings would choose for the user, named here so that it can
     // be looked at before it is opened.
-    m_settings = OpenIni(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                         QStringLiteral("/TarnovaTools/Tarnova Vavo Razer.conf"));
+    m_path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+             QStringLiteral("/TarnovaTools/Tarnova Vavo Razer.conf");
+    m_settings = OpenIni(m_path);
 #endif
-    m_laterWrite = WriteLater(m_settings.get());
+    m_laterWrite = WriteLater();
 }
 
 QtSettingsStore::QtSettingsStore(const QString& iniPath)
-    : m_settings(OpenIni(iniPath)), m_laterWrite(WriteLater(m_settings.get())) {}
+    : m_path(iniPath), m_settings(OpenIni(iniPath)), m_laterWrite(WriteLater()) {}
+
+QtSettingsStore::~QtSettingsStore() {
+    m_laterWrite.reset();
+    // QSettings writes what waits as it goes; when its file or lock has
+    // since become something it would hang on, it is let go unwritten.
+    if (m_settings && !SafeToWrite())
+        (void)m_settings.release();
+}
+
+bool QtSettingsStore::SafeToWrite() {
+    const std::string why = WhyUnused(m_path);
+    if (why.empty())
+        return true;
+    if (!m_warned)
+        Warn(why);
+    m_warned = true;
+    return false;
+}
 
 namespace {
 
@@ -126,7 +157,7 @@ void QtSettingsStore::Write(const std::string& name, const SettingValue& value) 
 }
 
 void QtSettingsStore::Sync() {
-    if (!m_settings)
+    if (!m_settings || !SafeToWrite())
         return;
     m_settings->sync();
 }

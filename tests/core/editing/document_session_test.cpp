@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #ifndef _WIN32
+#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 namespace vr {
@@ -117,6 +121,48 @@ TEST_F(DocumentSessionTest, AFailedOpenLeavesTheDocumentAsItWas) {
     EXPECT_EQ(session.Doc(), before);
 #endif
 }
+
+#ifndef _WIN32
+// Another program's write lease on the file: an ordinary open waits until
+// the lease is broken, 45 seconds for a holder that does not answer. The
+// open is refused at once instead, and the route shown is kept.
+TEST_F(DocumentSessionTest, AFileUnderAnotherProgramsLeaseIsRefusedWithoutWaiting) {
+    const std::string held = Write("held.rs", "title Held\nspeed 0 24\n");
+    ASSERT_TRUE(session.Open(Write("mine.rs", "title Mine\nspeed 0 24\n")).ok);
+    const Route before = session.Doc();
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        // A holder that never lets go: the break request is ignored.
+        ::signal(SIGIO, SIG_IGN);
+        const int fd = ::open(held.c_str(), O_RDWR);
+        const char ok = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0 ? 'y' : 'n';
+        (void)!::write(ready[1], &ok, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char leased = 'n';
+    (void)!::read(ready[0], &leased, 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    DocumentSession::OpenResult opened;
+    if (leased == 'y')
+        opened = session.Open(held);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    if (leased != 'y')
+        GTEST_SKIP() << "this file system takes no leases";
+
+    EXPECT_FALSE(opened.ok);
+    EXPECT_NE(opened.error.find("another program holds the file"), std::string::npos)
+        << opened.error;
+    EXPECT_EQ(session.Doc(), before);
+}
+#endif
 
 TEST_F(DocumentSessionTest, AFileReadUpToABadLineIsRememberedUntilSaved) {
     const std::string path = Write("bad.rs", "speed 0 24\nknown 5\nknwon 6\nend 9\n");

@@ -1,6 +1,6 @@
 // The program's own store of settings on what may stand where its file
-// should: a plain file is read and written, anything else is left alone so
-// that start-up never waits on it.
+// should: a plain file is read and written, anything else (or a pipe where
+// its lock goes) is left alone so that the window never waits on it.
 #include "gui/shell/qt_settings_store.h"
 
 #include <QFile>
@@ -64,6 +64,28 @@ private slots:
         store.Write("wpMain", SettingValue{std::string("1,2,3,4")});
         store.Sync();
         QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // The lock QSettings takes while it saves: a pipe there would hold the
+    // window for ever, at the first save or on leaving.
+    void aPipeInPlaceOfTheLockIsNotWaitedOn() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.conf"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Settings]\nwpMain=1\n");
+        }
+        QCOMPARE(::mkfifo(QFile::encodeName(path + QStringLiteral(".lock")).constData(), 0600), 0);
+        {
+            QtSettingsStore store(path);
+            QCOMPARE(store.Read("wpMain"), std::optional<SettingValue>());
+            store.Write("wpMain", SettingValue{std::string("1,2,3,4")});
+            store.Sync();
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[Settings]\nwpMain=1\n"));
     }
 };
 
