@@ -426,12 +426,18 @@ bool EntryGrid::StoreRow() {
     });
 }
 
+std::size_t EntryGrid::PasteRoom() const {
+    const std::size_t bytes = WriteRouteSheet(m_document.Doc()).size();
+    return bytes < kMaxRouteFileBytes ? kMaxRouteFileBytes - bytes : 0;
+}
+
 bool EntryGrid::PasteFits(const std::vector<RouteEntry>& pasted) const {
-    std::size_t bytes = WriteRouteSheet(m_document.Doc()).size();
+    std::size_t room = PasteRoom();
     for (const RouteEntry& entry : pasted) {
-        bytes += RouteSheetLineBytes(entry);
-        if (bytes > kMaxRouteFileBytes)
+        const std::size_t bytes = RouteSheetLineBytes(entry);
+        if (bytes > room)
             return false;
+        room -= bytes;
     }
     return true;
 }

@@ -136,6 +136,8 @@ public:
     // that a route sheet file may be (and so can be opened again once
     // saved); PasteEntries refuses a paste that does not fit.
     bool PasteFits(const std::vector<RouteEntry>& pasted) const;
+    // How many bytes of the route sheet file rows may still take.
+    std::size_t PasteRoom() const;
     static constexpr const char* kPasteTooLarge =
         "Nothing was pasted: with these rows the route would be larger than a route "
         "sheet file may be (8 MiB), and could not be opened again once saved.";

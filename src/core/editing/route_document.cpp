@@ -3,6 +3,7 @@
 #include "io/path_text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -164,7 +165,37 @@ void RouteDocument::CalculateToOpen(Opening& opening, const ProgramSettings& set
     }
 }
 
+namespace {
+
+// The route taken is copied for undo, and the windows make their tables of
+// its entries and timeline: for a large route about 250 bytes an entry or
+// record of the timeline in all, measured (a route the size of the largest
+// file takes some 300 MB). Running out of memory there would leave the
+// windows half made, so the room is made sure of before the route shown is
+// let go: a block of that size is taken and given back.
+constexpr std::size_t kAdoptBytesPerItem = 256;
+
+bool RoomToAdopt(const Route& doc) {
+    const std::size_t items = doc.entries.size() + doc.timeline.size();
+    if (items > SIZE_MAX / kAdoptBytesPerItem)
+        return false;
+    const std::size_t bytes = items * kAdoptBytesPerItem;
+    void* block = ::operator new(bytes, std::nothrow);
+    if (!block)
+        return false;
+    // Touched, so that the request cannot be left out.
+    static_cast<volatile char*>(block)[0] = 0;
+    ::operator delete(block);
+    return true;
+}
+
+} // namespace
+
 DocumentSession::OpenResult RouteDocument::Adopt(Opening opening) {
+    if (opening.read.doc && !RoomToAdopt(*opening.read.doc)) {
+        opening.read = {};
+        opening.read.error = kNoMemoryToOpen;
+    }
     if (!opening.read.doc) {
         DocumentSession::OpenResult result;
         result.error = std::move(opening.read.error);

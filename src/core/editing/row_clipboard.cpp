@@ -103,10 +103,19 @@ std::string RowsAsText(const EntryGrid& grid, const std::vector<int>& rows) {
     return text;
 }
 
-PasteRead ReadPastedRows(std::string_view text) {
+PasteRead ReadPastedRows(std::string_view text, std::size_t roomBytes,
+                         const ReadProgress& progress) {
     PasteRead read;
+    const std::size_t total = text.size();
     std::size_t number = 0;
+    std::size_t fileBytes = 0;
+    constexpr std::size_t kLinesBetweenReports = 4096;
     while (!text.empty()) {
+        if (progress && number % kLinesBetweenReports == 0 &&
+            !progress(total - text.size(), total)) {
+            read.stopped = true;
+            return read;
+        }
         const std::size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
@@ -120,10 +129,18 @@ PasteRead ReadPastedRows(std::string_view text) {
             continue;
         RouteEntry entry;
         std::string reason = ReadRow(cells, entry);
-        if (reason.empty())
-            read.entries.push_back(std::move(entry));
-        else
-            read.refused.push_back({number, std::string(line), std::move(reason)});
+        if (!reason.empty()) {
+            read.refused.push_back(
+                {number, std::string(line.substr(0, kRefusedTextKept)), std::move(reason)});
+            continue;
+        }
+        fileBytes += RouteSheetLineBytes(entry);
+        if (fileBytes > roomBytes) {
+            read.tooLarge = true;
+            read.entries.clear();
+            return read;
+        }
+        read.entries.push_back(std::move(entry));
     }
     return read;
 }

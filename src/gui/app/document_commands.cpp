@@ -1,11 +1,11 @@
 #include "gui/app/document_commands.h"
 
 #include "gui/app/app_context.h"
-#include "gui/app/open_progress.h"
 #include "gui/shell/atomic_file.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
+#include "gui/shell/step_progress.h"
 #include "route/route_file.h"
 #include "settings/settings_table.h"
 
@@ -123,7 +123,7 @@ std::optional<DocumentSession::OpenResult> DocumentCommands::ReadAndAdopt(const 
     std::optional<Prepared> prepared = std::exchange(m_prepared, std::nullopt);
     const bool ready = prepared && prepared->full == full;
     // A prepared file was small enough to open at once.
-    OpenProgress progress(m_parent(), fileName,
+    StepProgress progress(m_parent(), tr("Opening %1").arg(fileName),
                           ready ? DocumentSession::OpenPace::AtOnce : PaceOfOpening(full));
     RouteDocument::Opening opening;
     if (ready)

@@ -8,6 +8,7 @@
 #include "gui/entry/grid_header.h"
 #include "gui/shell/latin1.h"
 #include "gui/shell/prompts.h"
+#include "gui/shell/step_progress.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -333,11 +334,31 @@ void EntryGridView::PasteRows(const QString& text) {
         Prompts::Warning(this, Latin1Refusal(text));
         return;
     }
-    const PasteRead read = ReadPastedRows(*bytes);
-    if (!m_grid.PasteFits(read.entries)) {
+    // A large paste is read as a large file is opened: on a thread, with
+    // progress and Cancel when it takes a while, stopping as soon as it
+    // would make the route larger than a route sheet file may be, and
+    // asking before it adds more rows than any route has.
+    StepProgress progress(this, tr("Pasting"), DocumentSession::PaceOfOpening(bytes->size()));
+    PasteRead read;
+    const std::size_t room = m_grid.PasteRoom();
+    if (!progress.Run(
+            tr("Reading the pasted rows\u2026"),
+            [&](const ReadProgress& report) { read = ReadPastedRows(*bytes, room, report); }) ||
+        read.stopped)
+        return;
+    if (read.tooLarge) {
         Prompts::Warning(this, tr(EntryGrid::kPasteTooLarge));
         return;
     }
+    if (read.entries.size() > DocumentSession::kUnusuallyManyEntries &&
+        Prompts::Question(this,
+                          tr("Paste %1 rows? That is far more than any enduro route (a "
+                             "three-loop club route has about 150). Every change to it will be "
+                             "slow.")
+                              .arg(static_cast<qulonglong>(read.entries.size())),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    progress.Finishing();
     if (m_grid.PasteEntries(read.entries))
         emit statusHint(read.entries.size() == 1 ? tr("1 row pasted")
                                                  : tr("%1 rows pasted").arg(read.entries.size()));

@@ -109,6 +109,14 @@ TEST_F(EntryGridTest, APasteThatWouldMakeTheFileTooLargeIsRefusedWhole) {
         document.Load(std::move(doc));
         const auto before = document.Doc().entries;
         const std::vector<RouteEntry> pasted = notes(c.pasted, 'p');
+        // Read as pasted text, the rows stop as soon as they no longer fit.
+        std::string text;
+        for (const RouteEntry& entry : pasted)
+            text += std::to_string(entry.mile / 100) + "." + std::to_string(entry.mile % 100 / 10) +
+                    std::to_string(entry.mile % 10) + "\tNote\t" + entry.note.Str() + "\n";
+        const PasteRead read = ReadPastedRows(text, grid.PasteRoom());
+        EXPECT_EQ(read.tooLarge, !c.fits);
+        EXPECT_EQ(read.entries.size(), c.fits ? c.pasted : 0);
         EXPECT_EQ(grid.PasteFits(pasted), c.fits);
         EXPECT_EQ(grid.PasteEntries(pasted), c.fits);
         EXPECT_EQ(document.Doc().entries.size(), before.size() + (c.fits ? c.pasted : 0));

@@ -11,6 +11,11 @@
 #include <new>
 #include <string>
 #include <vector>
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace vr {
 namespace {
@@ -307,6 +312,52 @@ TEST_F(RouteDocumentTest, AnOpeningInStepsChangesTheRouteOnlyWhenAdopted) {
     EXPECT_EQ(document.LastRecalculation().messages, whole.LastRecalculation().messages);
     std::remove(path.c_str());
 }
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+// Adopting a large route copies it for undo and the windows make their
+// tables of it: without the memory for that the route shown stays, as for
+// any other opening that runs out of memory, rather than the program ending
+// with the windows half made. Run in a child under an address-space limit
+// that leaves room to read and calculate, but not to adopt.
+TEST_F(RouteDocumentTest, AdoptingWithoutTheMemoryForTheWindowsKeepsTheRouteShown) {
+    const std::string path = ::testing::TempDir() + "/adopt_without_room.rs";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << "title Room\nspeed 0 24\n";
+        for (int i = 0; i < 100'000; ++i)
+            file << "known " << (i % 900) << "\n";
+    }
+    Type(0, kGridValue, "25");
+    ASSERT_TRUE(grid.StoreRow());
+    const std::string before = document.SaveBytes();
+    RouteDocument::Opening opening = RouteDocument::ReadToOpen(path);
+    RouteDocument::CalculateToOpen(opening, document.Settings());
+    ASSERT_TRUE(opening.read.doc);
+    std::remove(path.c_str());
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        // Far less than the 200,000 items' tables need, more than a few
+        // small allocations do.
+        const rlim_t room = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (8u << 20);
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_AS, &limit);
+        const DocumentSession::OpenResult result = document.Adopt(std::move(opening));
+        const bool kept = !result.ok && result.error == RouteDocument::kNoMemoryToOpen &&
+                          document.SaveBytes() == before && document.CanUndo();
+        ::_exit(kept ? 0 : result.ok ? 1 : 2);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: adopted without the room for it; 2: not kept";
+    // With the memory there, the same opening is adopted.
+    EXPECT_TRUE(document.Adopt(std::move(opening)).ok);
+}
+#endif
 
 TEST(DocumentHistoryTest, KeepsItsStepsWithinTheBudgetAndForgetsALostSavedState) {
     DocumentHistory history;

@@ -146,6 +146,34 @@ TEST_F(PasteTest, AValueWithAnythingButItsOwnUnitAfterItIsRefused) {
     EXPECT_EQ(good.entries[2].minutes, 5);
 }
 
+// A long paste tells how far its reading got, and may be stopped; a line
+// far longer than any row is refused, quoted short, as quickly as any other.
+TEST(PastedRowsTest, AReadingReportsItsProgressAndCanBeStopped) {
+    std::string text;
+    for (int i = 0; i < 10'000; ++i)
+        text += "1\t" + std::to_string(i % 900) + ".00\tKnown\t\n";
+    std::vector<std::size_t> reports;
+    const PasteRead whole =
+        ReadPastedRows(text, SIZE_MAX, [&](std::size_t done, std::size_t total) {
+            EXPECT_EQ(total, text.size());
+            reports.push_back(done);
+            return true;
+        });
+    EXPECT_EQ(whole.entries.size(), 10'000u);
+    EXPECT_FALSE(whole.stopped);
+    ASSERT_GE(reports.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+
+    const PasteRead stopped =
+        ReadPastedRows(text, SIZE_MAX, [](std::size_t done, std::size_t) { return done == 0; });
+    EXPECT_TRUE(stopped.stopped);
+
+    const PasteRead huge = ReadPastedRows("1\tNote\t" + std::string(10'000'000, 'x') + "\n");
+    ASSERT_EQ(huge.refused.size(), 1u);
+    EXPECT_EQ(huge.refused[0].text.size(), kRefusedTextKept);
+    EXPECT_LT(PasteRefusalMessage(huge).size(), 200u);
+}
+
 TEST_F(PasteTest, CopiedRowsPasteBackIntoTheSameRouteAsOneStep) {
     const std::string sample = test::ReadFile(test::Sample("hollow_creek_enduro.rs"));
     document.Load(test::DocFromText(sample));

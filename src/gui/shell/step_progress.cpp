@@ -1,4 +1,4 @@
-#include "gui/app/open_progress.h"
+#include "gui/shell/step_progress.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,14 +29,14 @@ struct StepState {
 
 } // namespace
 
-OpenProgress::OpenProgress(QWidget* parent, const QString& fileName, Pace pace)
+StepProgress::StepProgress(QWidget* parent, const QString& title, Pace pace)
     : m_showAtOnce(pace == Pace::ShowAtOnce) {
     if (pace == Pace::AtOnce)
         return;
     m_dialog = std::make_unique<QProgressDialog>(parent);
     QProgressDialog& dialog = *m_dialog;
-    dialog.setObjectName(QStringLiteral("openProgress"));
-    dialog.setWindowTitle(QApplication::translate("OpenProgress", "Opening %1").arg(fileName));
+    dialog.setObjectName(QStringLiteral("stepProgress"));
+    dialog.setWindowTitle(title);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoReset(false);
     dialog.setAutoClose(false);
@@ -49,7 +49,7 @@ OpenProgress::OpenProgress(QWidget* parent, const QString& fileName, Pace pace)
     QObject::connect(&dialog, &QDialog::rejected, &dialog, [this] { m_cancelled = true; });
 }
 
-bool OpenProgress::Run(const QString& label,
+bool StepProgress::Run(const QString& label,
                        const std::function<void(const ReadProgress& report)>& step) {
     if (m_cancelled)
         return false;
@@ -107,10 +107,10 @@ bool OpenProgress::Run(const QString& label,
     return !m_cancelled;
 }
 
-void OpenProgress::Finishing() {
+void StepProgress::Finishing() {
     if (!m_dialog || !m_dialog->isVisible())
         return;
-    m_dialog->setLabelText(QApplication::translate("OpenProgress", "Showing the route\u2026"));
+    m_dialog->setLabelText(QApplication::translate("StepProgress", "Showing the route\u2026"));
     m_dialog->setRange(0, 0);
     m_dialog->setCancelButton(nullptr);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -13,18 +13,18 @@ class QWidget;
 
 namespace vr {
 
-// The progress dialog of File Open. Each step runs on a thread of its own
-// while the window's thread shows how far it got, so that the window stays
-// drawn and Cancel answers however long a huge file takes. The dialog shows
-// at once for a file large enough to take a while, else only when a step
-// runs longer than half a second; until it shows, the window takes no
-// keys or clicks, so nothing can change the route under the opening. A
-// file as small as any real route is read and calculated in a few
-// milliseconds: its steps run at once, without a thread or a dialog.
-class OpenProgress {
+// The progress dialog of long work (File Open, a large paste). Each step runs on a thread of its
+// own while the window's thread shows how far it got, so that the window stays drawn and Cancel
+// answers however long a huge file takes. The dialog shows at once for a file large enough to take
+// a while, else only when a step runs longer than half a second; until it shows, the window takes
+// no keys or clicks, so nothing can change the route under the opening. A file as small as any real
+// route is read and calculated in a few milliseconds: its steps run at once, without a thread or a
+// dialog.
+class StepProgress {
 public:
     using Pace = DocumentSession::OpenPace;
-    OpenProgress(QWidget* parent, const QString& fileName, Pace pace);
+    // title names the work for the dialog's caption ("Opening NAME").
+    StepProgress(QWidget* parent, const QString& title, Pace pace);
 
     // Runs step(report) on a worker thread and waits for it; report tells
     // the dialog how far the step got (done out of total; a total of 0
