@@ -149,8 +149,27 @@ int Run(int argc, char* argv[]) {
     const QString path = args.isEmpty() ? QString() : QFileInfo(args.front()).absoluteFilePath();
 
     const QString instanceName = vr::SingleInstance::DefaultName();
-    if (!path.isEmpty() && vr::SingleInstance::HandOver(instanceName, path))
-        return 0; // the program that runs already opens it
+    if (!path.isEmpty()) {
+        switch (vr::SingleInstance::HandOver(instanceName, path)) {
+        case vr::SingleInstance::HandOverResult::HandedOver:
+            return 0; // the program that runs already opens it
+        case vr::SingleInstance::HandOverResult::NoAnswer: {
+            // Never a second window on the file the running program may
+            // still be asked about: the user is told instead.
+            const QString text =
+                QStringLiteral("Vavo Razer is running but did not answer within %1 seconds; it "
+                               "may be busy with a long piece of work.\n\u201C%2\u201D was "
+                               "not opened. Open it again once Vavo Razer is free.")
+                    .arg(vr::SingleInstance::kAnswerTimeoutMs / 1000)
+                    .arg(vr::ShownPath(path));
+            std::fprintf(stderr, "vavorazer: %s\n", text.toLocal8Bit().constData());
+            vr::Prompts::Warning(nullptr, text);
+            return 1;
+        }
+        case vr::SingleInstance::HandOverResult::NoProgram:
+            break;
+        }
+    }
 
     vr::QtSettingsStore store;
     vr::Application app(store);

@@ -73,15 +73,18 @@ void ClickInMessageBoxes(QList<QMessageBox::StandardButton> buttons, QStringList
 // A second start, as main() makes it, on a thread of its own.
 class SecondStart {
 public:
-    SecondStart(const QString& name, const QString& path)
-        : m_thread([this, name, path] { m_handed = SingleInstance::HandOver(name, path, 5000); }) {}
-    bool Join() {
+    SecondStart(const QString& name, const QString& path, int answerTimeoutMs = 5000)
+        : m_thread([this, name, path, answerTimeoutMs] {
+              m_result = SingleInstance::HandOver(name, path, answerTimeoutMs);
+          }) {}
+    bool Join() { return JoinFor() == SingleInstance::HandOverResult::HandedOver; }
+    SingleInstance::HandOverResult JoinFor() {
         m_thread.join();
-        return m_handed;
+        return m_result;
     }
 
 private:
-    bool m_handed = false;
+    SingleInstance::HandOverResult m_result = SingleInstance::HandOverResult::NoProgram;
     std::thread m_thread;
 };
 
@@ -143,6 +146,7 @@ private slots:
     void aLatin1FileNameIsOpenedSavedRememberedAndHandedOver();
     void theHandOverReachesOnlyItsOwnUserAndSession();
     void theHandOverClosesQuietConnectionsAndRefusesANameWithANul();
+    void aSecondStartThatGaveUpOnABusyProgramIsNotOpenedLater();
     void aPlantedSocketOrFolderIsNeverTalkedTo();
 };
 
@@ -522,6 +526,31 @@ void DocumentFlowTest::theHandOverClosesQuietConnectionsAndRefusesANameWithANul(
     QCOMPARE(received.front(), route);
 }
 
+// A second start that finds the program busy (its event loop held by long
+// work) waits, then gives up and says so without a window of its own; the
+// program, once free, does not open the file after all: never two programs
+// on one file.
+void DocumentFlowTest::aSecondStartThatGaveUpOnABusyProgramIsNotOpenedLater() {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("handover.socket"));
+    SingleInstance first(name);
+    QVERIFY(first.Listen());
+    QStringList received;
+    connect(&first, &SingleInstance::openRequested, this,
+            [&received](const QString& path) { received << path; });
+
+    const QString route = dir.filePath(QStringLiteral("busy.rs"));
+    SecondStart impatient(name, route, 300);
+    // Busy: this thread does not run the event loop meanwhile.
+    QCOMPARE(impatient.JoinFor(), SingleInstance::HandOverResult::NoAnswer);
+    QTest::qWait(1500);
+    QVERIFY(received.isEmpty());
+
+    SecondStart patient(name, route);
+    QTRY_COMPARE(received, QStringList{route});
+    QVERIFY(patient.Join());
+}
+
 void DocumentFlowTest::theHandOverReachesOnlyItsOwnUserAndSession() {
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("a")));
@@ -579,7 +608,8 @@ void DocumentFlowTest::aPlantedSocketOrFolderIsNeverTalkedTo() {
     QVERIFY(QDir().mkpath(folder));
     ::chmod(QFile::encodeName(folder).constData(), 0777);
     QCOMPARE(SingleInstance::DefaultName(), QString());
-    QVERIFY(!SingleInstance::HandOver(QString(), Sample("practice_loop.rs")));
+    QCOMPARE(SingleInstance::HandOver(QString(), Sample("practice_loop.rs")),
+             SingleInstance::HandOverResult::NoProgram);
     ::chmod(QFile::encodeName(folder).constData(), 0700);
     const QString name = SingleInstance::DefaultName();
     QVERIFY(name.startsWith(folder));

@@ -407,13 +407,16 @@ void MainWindowTest::aSecondStartHandsOverItsFile() {
     const QString name = gui.Path(QStringLiteral("hand-over.socket"));
     QVERIFY(gui.App().ListenForOtherStarts(name));
     bool handed = false;
-    std::thread second(
-        [&] { handed = SingleInstance::HandOver(name, Sample("spring_trail_run.rs"), 5000); });
+    std::thread second([&] {
+        handed = SingleInstance::HandOver(name, Sample("spring_trail_run.rs"), 5000) ==
+                 SingleInstance::HandOverResult::HandedOver;
+    });
     QTRY_COMPARE(gui.App().Context().document.Doc().title1, std::string("Spring Trail Run"));
     second.join();
     QVERIFY(handed);
-    QVERIFY(!SingleInstance::HandOver(gui.Path(QStringLiteral("nobody-listens-here")),
-                                      Sample("practice_loop.rs"), 200));
+    QCOMPARE(SingleInstance::HandOver(gui.Path(QStringLiteral("nobody-listens-here")),
+                                      Sample("practice_loop.rs"), 200),
+             SingleInstance::HandOverResult::NoProgram);
 }
 
 void MainWindowTest::aCharacterOutsideLatin1IsRefused() {

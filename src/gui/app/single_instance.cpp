@@ -3,11 +3,13 @@
 #include "gui/shell/path_name.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <QVariant>
 
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -20,6 +22,11 @@ namespace vr {
 namespace {
 
 constexpr qint64 kMaxLine = 64 * 1024;
+constexpr int kConnectTimeoutMs = 2000;
+// The second start's word that it still waits: only then is the file opened.
+const QByteArray kConfirm = QByteArrayLiteral("open\n");
+// The path a connection asked for, until it confirms.
+constexpr const char* kAskedPath = "vrAskedPath";
 
 // The display's name as a file name: ":0" gives "_0".
 QString SessionKey() {
@@ -114,19 +121,39 @@ SingleInstance::SingleInstance(const QString& name, QObject* parent)
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::HandOver(const QString& name, const QString& path, int timeoutMs) {
+SingleInstance::HandOverResult SingleInstance::HandOver(const QString& name, const QString& path,
+                                                        int answerTimeoutMs) {
     if (name.isEmpty() || !IsOwnSocket(name))
-        return false;
+        return HandOverResult::NoProgram;
     QLocalSocket socket;
     socket.connectToServer(name);
-    if (!socket.waitForConnected(timeoutMs) || !PeerIsSameUser(socket))
-        return false;
+    if (!socket.waitForConnected(kConnectTimeoutMs) || !PeerIsSameUser(socket))
+        return HandOverResult::NoProgram;
     // The name's own bytes: a Latin-1 name survives the hand-over.
     socket.write(QByteArray::fromStdString(PathBytes(path)) + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
-    // The running program answers once it has the path.
-    return socket.waitForReadyRead(timeoutMs) && socket.readAll().startsWith("ok");
+    // A program busy with a long piece of work answers once it is done; the
+    // connection stays waiting in the socket until then.
+    QElapsedTimer waited;
+    waited.start();
+    while (!socket.canReadLine()) {
+        const qint64 left = answerTimeoutMs - waited.elapsed();
+        if (left <= 0 || socket.state() != QLocalSocket::ConnectedState ||
+            !socket.waitForReadyRead(static_cast<int>(left))) {
+            // Given up: without the confirmation the program never opens it.
+            socket.abort();
+            return HandOverResult::NoAnswer;
+        }
+    }
+    if (!socket.readLine().startsWith("ok"))
+        return HandOverResult::NoProgram;
+    // Confirmed, and the program says it opens it; without that word the
+    // start cannot know, and opens no window of its own either.
+    socket.write(kConfirm);
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(kConnectTimeoutMs))
+            return HandOverResult::NoAnswer;
+    return socket.readLine().startsWith("opening") ? HandOverResult::HandedOver
+                                                   : HandOverResult::NoAnswer;
 }
 
 bool SingleInstance::Listen() {
@@ -170,25 +197,35 @@ void SingleInstance::OnConnection() {
 }
 
 void SingleInstance::ReadFrom(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kMaxLine)
-            socket->abort();
-        return;
-    }
-    const QByteArray line = socket->readLine(kMaxLine).trimmed();
-    // A name with a NUL would open one file under another's name.
-    if (line.contains('\0')) {
-        socket->write("refused\n");
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine(kMaxLine).trimmed();
+        const QVariant asked = socket->property(kAskedPath);
+        if (asked.isValid()) {
+            // The start confirms that it has not given up: now it is opened.
+            // The program opens it from its event loop, never inside this
+            // handler: a save prompt there would run while the socket goes.
+            if (line == kConfirm.trimmed()) {
+                socket->setProperty(kAskedPath, QVariant());
+                socket->write("opening\n");
+                socket->flush();
+                const QString path = asked.toString();
+                if (!path.isEmpty())
+                    emit openRequested(path);
+            }
+            return;
+        }
+        // A name with a NUL would open one file under another's name.
+        if (line.contains('\0')) {
+            socket->write("refused\n");
+            socket->flush();
+            return;
+        }
+        socket->setProperty(kAskedPath, PathText(line.toStdString()));
+        socket->write("ok\n");
         socket->flush();
-        return;
     }
-    const QString path = PathText(line.toStdString());
-    socket->write("ok\n");
-    socket->flush();
-    // The program opens it from its event loop, never inside this handler:
-    // a save prompt there would run while the socket goes away.
-    if (!path.isEmpty())
-        emit openRequested(path);
+    if (socket->bytesAvailable() > kMaxLine)
+        socket->abort();
 }
 
 } // namespace vr

@@ -26,8 +26,19 @@ public:
     explicit SingleInstance(const QString& name, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Gives the path to a running program; true when one took it.
-    static bool HandOver(const QString& name, const QString& path, int timeoutMs = 2000);
+    enum class HandOverResult {
+        NoProgram,  // none of this user and session listens: open a window
+        HandedOver, // the running program opens it
+        NoAnswer,   // one listens but did not answer in time; it will not open it
+    };
+    // Gives the path to a running program. The program answers that it has
+    // the path, and only opens it once this start confirms, so that a start
+    // that gave up waiting (the program was busy) is never followed by the
+    // program opening the file after all.
+    static HandOverResult HandOver(const QString& name, const QString& path,
+                                   int answerTimeoutMs = kAnswerTimeoutMs);
+    // How long a second start waits for a busy program's answer.
+    static constexpr int kAnswerTimeoutMs = 30'000;
     // Starts listening for later starts; false when that is not possible.
     bool Listen();
 
