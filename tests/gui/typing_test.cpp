@@ -129,6 +129,7 @@ private slots:
     void aRouteTypedWithTheRidersKeysSavesAsWrittenByHand_data();
     void aRouteTypedWithTheRidersKeysSavesAsWrittenByHand();
     void aRoutePastedFromASpreadsheetSavesAsWrittenByHand();
+    void aPasteOfMoreRowsThanAnyRouteAsksFirst();
     void rowNumbersChooseWholeRowsToCopyAndDelete();
     void keysTypedRightAfterAClickLandInOrder();
     void theActionIsChosenByItsBeginningAndShowsWhole();
@@ -218,6 +219,46 @@ void TypingTest::aRoutePastedFromASpreadsheetSavesAsWrittenByHand() {
     Prompts::SetNextFileName(saved);
     GuiFixture::PressKey(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(GuiFixture::ReadAll(saved), GuiFixture::ReadAll(path));
+}
+
+// More rows than any route has are pasted only when the rider says so, as
+// such a file is opened; and rows that would make the route larger than a
+// route sheet file may be are refused whole, before any is added.
+void TypingTest::aPasteOfMoreRowsThanAnyRouteAsksFirst() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    const EntryList before = gui.App().Context().document.Doc().entries;
+    QString many;
+    for (int i = 0; i < 25'000; ++i)
+        many += QStringLiteral("%1.%2\tKnown\n").arg(i % 900).arg(i % 90 + 10);
+    QApplication::clipboard()->setText(many);
+    gui.Grid()->setFocus();
+
+    Prompts::Shown().clear();
+    Prompts::SetNextAnswer(QMessageBox::No);
+    GuiFixture::PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Prompts::Shown().size(), 1);
+    QVERIFY2(Prompts::Shown().front().startsWith(QStringLiteral("Paste 25000 rows?")),
+             qPrintable(Prompts::Shown().front()));
+    QCOMPARE(gui.App().Context().document.Doc().entries, before);
+
+    Prompts::SetNextAnswer(QMessageBox::Yes);
+    GuiFixture::PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(gui.App().Context().document.Doc().entries.size(), before.size() + 25'000);
+    QCOMPARE(Action(gui.Main(), "actionUndo")->text(), QStringLiteral("&Undo Paste 25000 rows"));
+
+    // 8 MiB of notes cannot be added to any route.
+    const QString note = QString(1000, QLatin1Char('n'));
+    QString tooMuch;
+    for (int i = 0; i < 9'000; ++i)
+        tooMuch += QStringLiteral("3.00\tNote\t") + note + QLatin1Char('\n');
+    QApplication::clipboard()->setText(tooMuch);
+    const EntryList pasted = gui.App().Context().document.Doc().entries;
+    Prompts::Shown().clear();
+    GuiFixture::PressKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Prompts::Shown(), QStringList{QString::fromLatin1(EntryGrid::kPasteTooLarge)});
+    QCOMPARE(gui.App().Context().document.Doc().entries, pasted);
+    QVERIFY(Prompts::NothingQueued());
 }
 
 void TypingTest::rowNumbersChooseWholeRowsToCopyAndDelete() {
