@@ -466,6 +466,15 @@ void DocumentFlowTest::aLatin1FileNameIsOpenedSavedRememberedAndHandedOver() {
     QVERIFY2(text.find("known   6.00") != std::string::npos, text.c_str());
     QVERIFY(!QFile::exists(gui.Path(QStringLiteral("caf\uFFFD.rs"))));
 
+    // Typed into the dialog as the program shows it, with the letter é.
+    GuiFixture::PressKey(Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(document.Doc().title1, std::string());
+    Prompts::SetNextFileName(gui.Path(QStringLiteral("caf\u00E9.rs")));
+    GuiFixture::PressKey(Qt::Key_O, Qt::ControlModifier);
+    QVERIFY2(Prompts::Shown().isEmpty(), qPrintable(Prompts::Shown().join(QLatin1Char('|'))));
+    QCOMPARE(document.Session().PathName(), cafe);
+    QCOMPARE(document.Doc().title1, std::string("Latin"));
+
     // Remembered among the recent files, also once read back from the store.
     QCOMPARE(gui.App().Context().recent.Paths().front(), cafe);
     gui.Store().Sync();

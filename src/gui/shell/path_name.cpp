@@ -72,7 +72,10 @@ QString FindShownFile(const QString& path) {
          end;
          !code && entry != end; entry.increment(code)) {
         const std::string name = entry->path().filename().string();
-        if (QFile::decodeName(QByteArray::fromStdString(name)) != info.fileName())
+        // As the dialog shows it, or as the user reads and types it (a
+        // Latin-1 byte as its letter: "café.rs" for "caf\xE9.rs").
+        if (QFile::decodeName(QByteArray::fromStdString(name)) != info.fileName() &&
+            ShownPath(PathText(name)) != info.fileName())
             continue;
         if (!found.isEmpty())
             return path; // two files show alike: neither is taken for the other

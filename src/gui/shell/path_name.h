@@ -15,8 +15,9 @@ std::string PathBytes(const QString& path);
 // For captions and messages: a kept byte shown as its Latin-1 letter.
 QString ShownPath(const QString& path);
 // A name from a file dialog, which shows every name through Qt's lossy
-// conversion: when no such file exists, the one file in its folder that
-// shows as that name, else the name as it was.
+// conversion, or typed there as the program shows it ("café.rs" for a
+// Latin-1 "caf\xE9.rs"): when no such file exists, the one file in its
+// folder that shows as that name, else the name as it was.
 QString FindShownFile(const QString& path);
 // The program's arguments with every byte of a file name kept.
 QStringList ArgumentsOf(int argc, char* argv[]);
