@@ -96,7 +96,32 @@ private slots:
     void aTitleBarSavedOffTheScreenComesBackOnIt();
     void theRouteSheetOpensShowingTheCurrentRow();
     void afterAPasteTheWindowsMarkWhatTheGridsRowNowShows();
+    void aNewRouteSheetWindowShowsEveryColumnOnceARouteGrows();
 };
+
+// On a first start with an empty route the route sheet window is made wide
+// enough for every column a route can fill: a reset typed afterwards does
+// not hide End Time behind a scroll bar.
+void OutputWindowsTest::aNewRouteSheetWindowShowsEveryColumnOnceARouteGrows() {
+    GuiFixture gui;
+    QVERIFY(gui.Start());
+    QApplication::setActiveWindow(gui.Main());
+    QTest::keyClick(gui.Grid(), Qt::Key_S, Qt::AltModifier);
+    GuiFixture::Settle();
+    RouteSheetView* sheet = Find<RouteSheetWindow>()->SheetView();
+    QApplication::setActiveWindow(gui.Main());
+    gui.Grid()->setFocus();
+    gui.TypeInCell(1, kGridMile, QStringLiteral("12.5"), Qt::Key_Tab);
+    gui.ChooseAction(QStringLiteral("Reset To"), Qt::Key_Tab);
+    gui.TypeInCell(1, kGridValue, QStringLiteral("150.25"), Qt::Key_Return);
+    GuiFixture::Settle();
+    QCOMPARE(gui.App().Context().document.Doc().entries.size(), std::size_t{2});
+    QVERIFY2(sheet->Layout().TotalWidth() <= sheet->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(sheet->Layout().TotalWidth())
+                            .arg(sheet->viewport()->width())));
+    QCOMPARE(sheet->horizontalScrollBar()->maximum(), 0);
+}
 
 // The route sheet window's caption names the route, so it carries the
 // modified mark as the data-entry window's does: on with a typed change, off

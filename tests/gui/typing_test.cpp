@@ -130,6 +130,7 @@ private slots:
     void aRouteTypedWithTheRidersKeysSavesAsWrittenByHand();
     void aRoutePastedFromASpreadsheetSavesAsWrittenByHand();
     void aPasteOfMoreRowsThanAnyRouteAsksFirst();
+    void aWiderWindowWidensTheValueColumn();
     void rowNumbersChooseWholeRowsToCopyAndDelete();
     void keysTypedRightAfterAClickLandInOrder();
     void theActionIsChosenByItsBeginningAndShowsWhole();
@@ -259,6 +260,49 @@ void TypingTest::aPasteOfMoreRowsThanAnyRouteAsksFirst() {
     QCOMPARE(Prompts::Shown(), QStringList{QString::fromLatin1(EntryGrid::kPasteTooLarge)});
     QCOMPARE(gui.App().Context().document.Doc().entries, pasted);
     QVERIFY(Prompts::NothingQueued());
+
+    // A real box with a short message is wide enough for its caption whole
+    // beside the frame's buttons.
+    Prompts::SetTesting(false);
+    int boxWidth = 0;
+    int captionWidth = 0;
+    WhenDialogOpens([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        boxWidth = box->width();
+        captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QApplication::clipboard()->setText(QStringLiteral("1\tjump\n"));
+    gui.Grid()->setFocus();
+    GuiFixture::PressKey(Qt::Key_V, Qt::ControlModifier);
+    Prompts::SetTesting(true);
+    QVERIFY2(boxWidth >= captionWidth + 10 * gui.Grid()->fontMetrics().height(),
+             qPrintable(QStringLiteral("%1 for %2").arg(boxWidth).arg(captionWidth)));
+}
+
+// A larger (or maximised) data-entry window gives its room to the grid's
+// value column, where notes are cut; a whole note is in the cell's tooltip.
+void TypingTest::aWiderWindowWidensTheValueColumn() {
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("hollow_creek_enduro.rs")));
+    EntryGridView* grid = gui.Grid();
+    const int value = EntryGridModel::ViewColumn(kGridValue);
+    const int gridWidth = grid->width();
+    const int valueWidth = grid->columnWidth(value);
+    gui.Main()->resize(gui.Main()->width() + 400, gui.Main()->height());
+    GuiFixture::Settle();
+    QVERIFY2(grid->width() >= gridWidth + 350,
+             qPrintable(QStringLiteral("%1 -> %2").arg(gridWidth).arg(grid->width())));
+    QVERIFY(grid->columnWidth(value) >= valueWidth + 350);
+    // The widths of the other columns stay as they were.
+    QVERIFY(grid->columnWidth(EntryGridModel::ViewColumn(kGridMile)) < valueWidth);
+
+    const QModelIndex note = grid->model()->index(2, value);
+    QCOMPARE(grid->model()->data(note, Qt::DisplayRole).toString(),
+             QStringLiteral("Leave start, right on Mill Road"));
+    QCOMPARE(grid->model()->data(note, Qt::ToolTipRole).toString(),
+             QStringLiteral("Leave start, right on Mill Road"));
 }
 
 void TypingTest::rowNumbersChooseWholeRowsToCopyAndDelete() {
@@ -460,6 +504,24 @@ void TypingTest::helpShowsItsPageAndCaptionsFollowSaveAs() {
     auto* help = gui.Main()->findChild<QTextBrowser*>(QStringLiteral("helpText"));
     QVERIFY(help);
     QVERIFY(help->toPlainText().contains(QStringLiteral("Route")));
+    // Every key of every window's commands is in the table, beside the
+    // command's name.
+    const QString page = help->toPlainText();
+    int keys = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        for (const QAction* action : window->findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts()) {
+                if (key.toString().contains(QStringLiteral("Backtab")))
+                    continue;
+                ++keys;
+                QVERIFY2(page.contains(key.toString(QKeySequence::NativeText)),
+                         qPrintable(key.toString() + QStringLiteral(" of ") + action->text()));
+            }
+    QVERIFY(keys >= 20);
+    // (Quit's key is the platform's: none here, Ctrl+Q on most desktops.)
+    for (const char* named : {"Ctrl+Y", "F6", "Ctrl+Tab", "Shift+F6", "Ctrl+P", "Shift+P", "Alt+E",
+                              "Print Preview", "Previous window"})
+        QVERIFY2(page.contains(QString::fromLatin1(named)), named);
     help->window()->close();
 
     const QString renamed = gui.Path(QStringLiteral("renamed.rs"));

@@ -63,8 +63,13 @@ std::string ReadRow(const std::vector<std::string_view>& cells, RouteEntry& entr
     const std::string_view value = cells.size() >= 3 ? cells[hasLoop ? 3 : 2] : std::string_view();
     entry = RouteEntry{};
     entry.action = ActionOfText(action);
-    if (entry.action == 0)
-        return "\"" + std::string(action) + "\" is not an action";
+    if (entry.action == 0) {
+        // Appended piece by piece: GCC 12 at -O3 warns wrongly about "x" + s.
+        std::string reason = "\"";
+        reason += action;
+        reason += "\" is not an action";
+        return reason;
+    }
     const std::pair<int, std::string_view> checks[] = {
         {kGridLoop, loop.empty() ? std::string_view("1") : loop},
         {kGridMile, mile},

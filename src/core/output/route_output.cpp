@@ -115,4 +115,21 @@ std::string OutputText(OutputKind kind, const Route& route, const Recalculation&
     return text.str();
 }
 
+Table WidestRouteSheetTable() {
+    Route route;
+    ReadRouteSheet("keytime 10:00\n"
+                   "speed 0 36\n"
+                   "reset 188.88 199.99\n"
+                   "free 200.00 99\n"
+                   "break 210.00 99\n"
+                   "gas_stop 220.00\n"
+                   "known 230.00\n"
+                   "free_zone 240.00 250.00\n"
+                   "speed 260.00 24\n"
+                   "end 399.99\n",
+                   route);
+    Recalculate(route, ProgramSettings{});
+    return BuildRouteSheetTable(route);
+}
+
 } // namespace vr

@@ -4,6 +4,7 @@
 #include "route/route.h"
 #include "route/route_file.h"
 #include "settings/program_settings.h"
+#include "table/table.h"
 
 #include <filesystem>
 #include <optional>
@@ -54,6 +55,12 @@ RouteForOutput ReadRouteForOutput(const std::filesystem::path& route,
 // calculation with the settings (not used for a route file).
 void WriteOutput(std::ostream& out, OutputKind kind, const Route& route,
                  const Recalculation& recalc, const ProgramSettings& settings);
+
+// The route sheet table of a route with a row of every action, each value
+// as wide as a real route's get (three-digit miles, a two-digit hour): the
+// width a route sheet window needs to show every column, whatever the route
+// in it holds yet.
+Table WidestRouteSheetTable();
 
 // The PDF that Print proposes for an output of the route whose file is
 // route (UTF-8; empty for a route without a file): "NAME - Route Sheet.pdf"

@@ -120,8 +120,9 @@ DataEntryForm::DataEntryForm(AppContext& app, QWidget* parent)
     auto* gridColumn = new QVBoxLayout;
     gridColumn->addWidget(heading);
     gridColumn->addWidget(m_grid, 1);
+    // At least wide enough for every column; the room a larger or maximised
+    // window gains goes to the grid's value column, where notes are cut.
     m_grid->setMinimumWidth(m_grid->FullWidth());
-    m_grid->setMaximumWidth(m_grid->FullWidth());
 
     auto* top = new QHBoxLayout;
     top->addLayout(totals);

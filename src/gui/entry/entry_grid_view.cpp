@@ -42,6 +42,7 @@ EntryGridView::EntryGridView(EntryGrid& grid, QWidget* parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setStretchLastSection(true); // the value column
     horizontalHeader()->setHighlightSections(false);
     verticalHeader()->setHighlightSections(false);
     SizeColumns();

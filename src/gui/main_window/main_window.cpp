@@ -138,11 +138,14 @@ void MainWindow::CreateActions() {
     connect(m_saveAs, &QAction::triggered, &m_commands, &DocumentCommands::SaveAs);
 
     m_undo = make(tr("&Undo"), QStringLiteral("actionUndo"), tr("Undo"));
+    // Its caption names the step; the help names the command.
+    m_undo->setProperty(kHelpName, tr("Undo"));
     m_undo->setShortcut(QKeySequence::Undo);
     m_undo->setIcon(MakeIcon(IconKind::Undo));
     connect(m_undo, &QAction::triggered, &m_commands, &DocumentCommands::Undo);
 
     m_redo = make(tr("&Redo"), QStringLiteral("actionRedo"), tr("Redo"));
+    m_redo->setProperty(kHelpName, tr("Redo"));
     m_redo->setShortcuts(RedoKeys());
     m_redo->setIcon(MakeIcon(IconKind::Redo));
     connect(m_redo, &QAction::triggered, &m_commands, &DocumentCommands::Redo);

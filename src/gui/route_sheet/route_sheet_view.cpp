@@ -6,6 +6,7 @@
 #include "route_sheet/route_sheet_table.h"
 #include "table/export_text.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace vr {
@@ -27,6 +28,11 @@ void RouteSheetView::RebuildTable() {
 void RouteSheetView::SelectEntryRow(int entryIndex) {
     if (const std::optional<int> row = RouteSheetRowForEntry(GetTable(), entryIndex))
         SetCurrentRow(*row);
+}
+
+int RouteSheetView::DefaultTableWidth() const {
+    const TableLayout widest(WidestRouteSheetTable(), ScreenDpi(), font().family(), Measure());
+    return std::max(TableScrollView::DefaultTableWidth(), widest.TotalWidth());
 }
 
 std::string RouteSheetView::ExportText() const {

@@ -18,6 +18,9 @@ public:
     void SelectEntryRow(int entryIndex);
     // The route sheet as text, as the export writes it.
     std::string ExportText() const;
+    // Wide enough for every column of any route, not only the one shown
+    // (an empty route's End Time column is narrow until a reset is typed).
+    int DefaultTableWidth() const override;
 
 protected:
     void RebuildTable() override;

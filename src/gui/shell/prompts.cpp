@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace vr {
 
@@ -89,6 +92,28 @@ bool Prompts::TakeFileName(QString& name) {
     return false;
 }
 
+namespace {
+
+// A message box is as wide as its text, and a short text ("1 row pasted")
+// left the window manager too little title bar for the caption beside its
+// buttons ("Vav… azer"): the box is kept wide enough for the caption whole.
+QMessageBox::StandardButton Ask(QMessageBox::Icon icon, QWidget* parent, const QString& text,
+                                QMessageBox::StandardButtons buttons,
+                                QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, Caption(), text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+        // Room for the frame's icon and its three buttons beside the caption.
+        const int width = metrics.horizontalAdvance(Caption()) + 12 * metrics.height();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
 QMessageBox::StandardButton Prompts::Question(QWidget* parent, const QString& text,
                                               QMessageBox::StandardButtons buttons,
                                               QMessageBox::StandardButton defaultButton) {
@@ -96,14 +121,14 @@ QMessageBox::StandardButton Prompts::Question(QWidget* parent, const QString& te
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     if (TakeAnswer(answer))
         return answer;
-    return QMessageBox::question(parent, Caption(), text, buttons, defaultButton);
+    return Ask(QMessageBox::Question, parent, text, buttons, defaultButton);
 }
 
 void Prompts::Warning(QWidget* parent, const QString& text) {
     Record(text);
     if (TheSeam().testing)
         return;
-    QMessageBox::warning(parent, Caption(), text);
+    Ask(QMessageBox::Warning, parent, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QString& start,

@@ -26,6 +26,9 @@ public:
     void SetTable(Table table);
     const Table& GetTable() const { return m_table; }
     const TableLayout& Layout() const { return m_layout; }
+    // The table width a new window is made wide enough for: by default the
+    // table's own.
+    virtual int DefaultTableWidth() const { return m_layout.TotalWidth(); }
 
     int CurrentRow() const { return m_currentRow; }
     // Makes row current and brings it into view (to the top when asked).

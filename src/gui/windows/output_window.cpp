@@ -49,7 +49,7 @@ void OutputWindow::Place() {
         const FrameMargins margins = KnownMargins();
         const int scrollBar = std::max(m_view->verticalScrollBar()->sizeHint().width(),
                                        style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-        const int content = m_view->Layout().TotalWidth() + scrollBar + 2 * m_view->frameWidth() +
+        const int content = m_view->DefaultTableWidth() + scrollBar + 2 * m_view->frameWidth() +
                             2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         frame.width = std::max(frame.width, content + margins.left + margins.right);
         std::vector<WindowRect> others;
@@ -105,23 +105,23 @@ void OutputWindow::CreateMenus() {
             [this] { emit windowRequested(m_setup.otherWindowId); });
 
     // The document's commands work from here too.
-    const auto key = [this](const QKeySequence& keys, auto slot) {
-        auto* action = new QAction(this);
+    const auto key = [this](const QKeySequence& keys, const QString& name, auto slot) {
+        auto* action = new QAction(name, this);
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
     };
-    key(QKeySequence::New, [this] { m_commands.New(); });
-    key(QKeySequence::Open, [this] { m_commands.OpenWithDialog(); });
-    key(QKeySequence::Save, [this] { m_commands.Save(); });
-    auto* saveAs = new QAction(this);
+    key(QKeySequence::New, tr("New"), [this] { m_commands.New(); });
+    key(QKeySequence::Open, tr("Open"), [this] { m_commands.OpenWithDialog(); });
+    key(QKeySequence::Save, tr("Save"), [this] { m_commands.Save(); });
+    auto* saveAs = new QAction(tr("Save As"), this);
     saveAs->setShortcuts(SaveAsKeys());
     connect(saveAs, &QAction::triggered, this, [this] { m_commands.SaveAs(); });
     addAction(saveAs);
-    key(QKeySequence::Undo, [this] { m_commands.Undo(); });
-    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { m_commands.Redo(); });
-    key(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { m_commands.Redo(); });
-    key(QKeySequence::HelpContents, [this] { ShowHelpDialog(this); });
+    key(QKeySequence::Undo, tr("Undo"), [this] { m_commands.Undo(); });
+    key(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), tr("Redo"), [this] { m_commands.Redo(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_Y), tr("Redo"), [this] { m_commands.Redo(); });
+    key(QKeySequence::HelpContents, tr("Help Topics"), [this] { ShowHelpDialog(this); });
     statusBar();
 }
 

@@ -141,21 +141,25 @@ Qt::WindowFlags FrameFlags(const QWidget* owner) {
 TopLevelWindow::TopLevelWindow(int id, QWidget* owner)
     : QMainWindow(owner, FrameFlags(owner)), m_id(id) {
     // The keys that switch and close windows, before any other handling.
-    const auto add = [this](const QKeySequence& keys, auto slot) {
-        auto* action = new QAction(this);
+    const auto add = [this](const QKeySequence& keys, const QString& name, auto slot) {
+        auto* action = new QAction(name, this);
         action->setShortcut(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
     };
-    add(QKeySequence(Qt::ALT | Qt::Key_F4), [this] { CloseAllFrames(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { CloseFrame(); });
-    add(QKeySequence(Qt::Key_F6), [this] { GoToNextFrame(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_Tab), [this] { GoToNextFrame(); });
+    add(QKeySequence(Qt::ALT | Qt::Key_F4), tr("Close every window and leave"),
+        [this] { CloseAllFrames(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_F4), tr("Close this window"), [this] { CloseFrame(); });
+    add(QKeySequence(Qt::Key_F6), tr("Next window"), [this] { GoToNextFrame(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Tab), tr("Next window"), [this] { GoToNextFrame(); });
     // Backwards; Shift+Tab comes as Backtab on most platforms.
-    add(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { GoToPreviousFrame(); });
-    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), [this] { GoToPreviousFrame(); });
-    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), [this] { GoToPreviousFrame(); });
+    add(QKeySequence(Qt::SHIFT | Qt::Key_F6), tr("Previous window"),
+        [this] { GoToPreviousFrame(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), tr("Previous window"),
+        [this] { GoToPreviousFrame(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), tr("Previous window"),
+        [this] { GoToPreviousFrame(); });
     FrameList::Instance().Add(id, this);
 }
 
