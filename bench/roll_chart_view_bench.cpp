@@ -6,9 +6,9 @@
 // window's, without a display server's cost.
 #include "bench_routes.h"
 
-#include "gui/roll_chart/chart_layout.h"
-#include "gui/table_view/table_layout.h"
-#include "gui/table_view/table_painter.h"
+#include "gui/tables/chart_layout.h"
+#include "gui/tables/table_layout.h"
+#include "gui/tables/table_painter.h"
 #include "roll_chart/chart_index.h"
 #include "roll_chart/roll_chart_table.h"
 #include "timing/key_times.h"

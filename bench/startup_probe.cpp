@@ -4,13 +4,13 @@
 // window has painted its contents. Qt's offscreen platform.
 #include "paint_watch.h"
 
-#include "gui/app/application.h"
 #include "gui/entry/data_entry_form.h"
 #include "gui/entry/entry_grid_view.h"
 #include "gui/main_window/main_window.h"
+#include "gui/program/application.h"
 #include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
-#include "gui/table_view/table_scroll_view.h"
+#include "gui/tables/table_scroll_view.h"
 #include "gui/windows/top_level_window.h"
 #include "route/route_file.h"
 

@@ -6,15 +6,15 @@
 #include "bench_routes.h"
 #include "paint_watch.h"
 
-#include "gui/app/application.h"
 #include "gui/entry/data_entry_form.h"
 #include "gui/entry/entry_grid_model.h"
 #include "gui/entry/entry_grid_view.h"
 #include "gui/main_window/main_window.h"
+#include "gui/program/application.h"
 #include "gui/shell/prompts.h"
 #include "gui/shell/qt_settings_store.h"
-#include "gui/table_view/banded_scroll_bar.h"
-#include "gui/table_view/table_scroll_view.h"
+#include "gui/tables/banded_scroll_bar.h"
+#include "gui/tables/table_scroll_view.h"
 #include "gui/windows/top_level_window.h"
 #include "route/route_sheet_text.h"
 

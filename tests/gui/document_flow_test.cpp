@@ -8,10 +8,10 @@
 #include "gui/entry/entry_grid_model.h"
 #include "gui/entry/entry_grid_view.h"
 #include "gui/main_window/main_window.h"
-#include "gui/roll_chart/roll_chart_view.h"
-#include "gui/route_sheet/route_sheet_view.h"
 #include "gui/shell/path_name.h"
 #include "gui/shell/prompts.h"
+#include "gui/windows/roll_chart_view.h"
+#include "gui/windows/route_sheet_view.h"
 #include "settings/recent_files.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/application.h"
+#include "gui/program/application.h"
 #include "gui/shell/qt_settings_store.h"
 
 #include <QModelIndex>

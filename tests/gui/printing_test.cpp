@@ -1,14 +1,14 @@
 #include "gui_fixture.h"
 
 #include "gui/main_window/main_window.h"
-#include "gui/printing/print_commands.h"
-#include "gui/printing/roll_chart_print.h"
-#include "gui/printing/route_sheet_print.h"
-#include "gui/roll_chart/roll_chart_view.h"
-#include "gui/roll_chart/roll_chart_window.h"
-#include "gui/route_sheet/route_sheet_view.h"
-#include "gui/route_sheet/route_sheet_window.h"
 #include "gui/shell/prompts.h"
+#include "gui/tables/print_commands.h"
+#include "gui/tables/roll_chart_print.h"
+#include "gui/tables/route_sheet_print.h"
+#include "gui/windows/roll_chart_view.h"
+#include "gui/windows/roll_chart_window.h"
+#include "gui/windows/route_sheet_view.h"
+#include "gui/windows/route_sheet_window.h"
 #include "route_sheet/route_sheet_table.h"
 
 #include <QApplication>

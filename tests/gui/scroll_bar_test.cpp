@@ -1,4 +1,4 @@
-#include "gui/table_view/banded_scroll_bar.h"
+#include "gui/tables/banded_scroll_bar.h"
 
 #include <QApplication>
 #include <QBackingStore>

@@ -2,12 +2,12 @@
 
 #include "gui/app/app_context.h"
 #include "gui/app/document_commands.h"
-#include "gui/main_window/help_dialog.h"
+#include "gui/shell/help_dialog.h"
 #include "gui/shell/icons.h"
 #include "gui/shell/keys.h"
 #include "gui/shell/path_name.h"
 #include "gui/shell/placement_io.h"
-#include "gui/table_view/table_scroll_view.h"
+#include "gui/tables/table_scroll_view.h"
 #include "output/route_output.h"
 
 #include <QAction>
@@ -29,7 +29,11 @@ OutputWindow::OutputWindow(AppContext& app, DocumentCommands& commands, const Se
         setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     CreateMenus();
     connect(&app.adapter, &DocumentAdapter::fileNameChanged, this, [this] { Retitle(); });
-    connect(&app.adapter, &DocumentAdapter::modifiedChanged, this, &QWidget::setWindowModified);
+    // Only a caption that names the route carries the modified mark.
+    connect(&app.adapter, &DocumentAdapter::modifiedChanged, this, [this](bool modified) {
+        if (windowTitle().contains(QStringLiteral("[*]")))
+            setWindowModified(modified);
+    });
 }
 
 OutputWindow::~OutputWindow() = default;

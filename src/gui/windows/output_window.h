@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/printing/print_commands.h"
+#include "gui/tables/print_commands.h"
 #include "gui/windows/top_level_window.h"
 #include "layout/placement.h"
 
