@@ -4,7 +4,11 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QSpacerItem>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace vr {
 
@@ -131,6 +135,25 @@ void Prompts::Warning(QWidget* parent, const QString& text) {
     Ask(QMessageBox::Warning, parent, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
+namespace {
+
+// Qt's own file dialog opens too narrow for its columns ("255...tes",
+// "13 Dec...:35:09"): wide enough for a long name, its size and its date.
+void Widen(QFileDialog& dialog) {
+    const QFontMetrics metrics(dialog.font());
+    dialog.resize(std::max(dialog.width(), metrics.averageCharWidth() * 110),
+                  std::max(dialog.height(), metrics.height() * 28));
+    // Its detail view: the size, type and date columns as wide as they
+    // need, the name taking the rest.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        details->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < details->header()->count(); ++column)
+            details->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
+} // namespace
+
 QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QString& start,
                               const QString& filter) {
     TheSeam().lastStart = start;
@@ -143,6 +166,7 @@ QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QSt
     QFileDialog dialog(parent, caption, start, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    Widen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front();
@@ -154,7 +178,13 @@ QString Prompts::SaveFileName(QWidget* parent, const QString& caption, const QSt
     QString name;
     if (TakeFileName(name))
         return name;
-    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+    QFileDialog dialog(parent, caption, start, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    Widen(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
 }
 
 } // namespace vr
