@@ -1,8 +1,7 @@
 #pragma once
 
 #include "io/path_text.h"
-#include "route/route.h"
-#include "route/route_sheet_text.h"
+#include "route_from_text.h"
 
 #include <gtest/gtest.h>
 
@@ -74,16 +73,5 @@ protected:
 private:
     std::size_t m_limit;
 };
-
-// A document read from route sheet text, which must have no bad line.
-inline Route DocFromText(const std::string& text) {
-    Route doc;
-    doc.ResetContents();
-    doc.DeleteContents();
-    const RouteReadResult result = ReadRouteSheet(text, doc);
-    if (result.badLine)
-        throw std::runtime_error("bad line in test route: " + result.diagnostics.front());
-    return doc;
-}
 
 } // namespace vr::test

@@ -33,10 +33,12 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using vr::test::Action;
 using vr::test::GuiFixture;
@@ -431,6 +433,9 @@ void DocumentFlowTest::cancellingTheOpeningOfAHugeFileKeepsEverything() {
 }
 
 void DocumentFlowTest::aLatin1FileNameIsOpenedSavedRememberedAndHandedOver() {
+#ifdef _WIN32
+    QSKIP("Windows names files in UTF-16: no name there is bytes that are not UTF-8");
+#else
     GuiFixture gui;
     QVERIFY(gui.Start(Copy(gui, "practice_loop.rs")));
     const std::string folder = PathBytes(gui.Path(QString())) + '/';
@@ -493,6 +498,7 @@ void DocumentFlowTest::aLatin1FileNameIsOpenedSavedRememberedAndHandedOver() {
     QTRY_COMPARE(received.size(), 1);
     QVERIFY(second.Join());
     QCOMPARE(PathBytes(received.front()), cafe);
+#endif
 }
 
 // Connections that say nothing are closed within a moment and only so many
@@ -561,6 +567,24 @@ void DocumentFlowTest::aSecondStartThatGaveUpOnABusyProgramIsNotOpenedLater() {
 }
 
 void DocumentFlowTest::theHandOverReachesOnlyItsOwnUserAndSession() {
+#ifdef _WIN32
+    // Named pipes are per session on Windows: the user's name keeps users apart.
+    const QString name = SingleInstance::DefaultName();
+    SingleInstance first(name);
+    QVERIFY(first.Listen());
+    QStringList received;
+    connect(&first, &SingleInstance::openRequested, this,
+            [&received](const QString& path) { received << path; });
+    {
+        ScopedEnv user("USERNAME", "someone_else");
+        QVERIFY(SingleInstance::DefaultName() != name);
+        SecondStart other(SingleInstance::DefaultName(), Sample("practice_loop.rs"));
+        QVERIFY(!other.Join());
+    }
+    SecondStart same(name, Sample("spring_trail_run.rs"));
+    QTRY_COMPARE(received, QStringList{Sample("spring_trail_run.rs")});
+    QVERIFY(same.Join());
+#else
     QTemporaryDir root;
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("a")));
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("b")));
@@ -604,9 +628,13 @@ void DocumentFlowTest::theHandOverReachesOnlyItsOwnUserAndSession() {
     SecondStart same(nameA, Sample("spring_trail_run.rs"));
     QTRY_COMPARE(received, QStringList{Sample("spring_trail_run.rs")});
     QVERIFY(same.Join());
+#endif
 }
 
 void DocumentFlowTest::aPlantedSocketOrFolderIsNeverTalkedTo() {
+#ifdef _WIN32
+    QSKIP("the private socket folder and its owner are POSIX's; a named pipe has neither");
+#else
     QTemporaryDir root;
     ScopedEnv runtime("XDG_RUNTIME_DIR", QByteArray());
     ScopedEnv temp("TMPDIR", QFile::encodeName(root.path()));
@@ -638,6 +666,7 @@ void DocumentFlowTest::aPlantedSocketOrFolderIsNeverTalkedTo() {
     // Nor does a program take it over to listen on it.
     SingleInstance program(name);
     QVERIFY(!program.Listen());
+#endif
 }
 
 } // namespace vr

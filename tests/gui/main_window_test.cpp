@@ -27,8 +27,10 @@
 
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
 #include <thread>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 using vr::test::GuiFixture;
 
@@ -298,6 +300,9 @@ void MainWindowTest::newAndOpenAskToSaveAModifiedRoute() {
 }
 
 void MainWindowTest::aFailedSaveKeepsTheFileAndTheRoute() {
+#ifdef _WIN32
+    QSKIP("Windows has no file-size limit of a process to make a write fail part way");
+#else
     GuiFixture gui;
     const QString path = gui.Path(QStringLiteral("route.rs"));
     const QByteArray old = "title Mine\nspeed 0 24\nknown 5\n";
@@ -332,6 +337,7 @@ void MainWindowTest::aFailedSaveKeepsTheFileAndTheRoute() {
     Action(gui.Main(), "actionSave")->trigger();
     QVERIFY(GuiFixture::ReadAll(path).contains(QStringLiteral("speed   0.00  30")));
     QVERIFY(!gui.App().Context().document.Session().IsModified());
+#endif
 }
 
 void MainWindowTest::aPartlyReadFileIsNotSilentlyReplaced() {

@@ -11,7 +11,7 @@
 #include "gui/windows/top_level_window.h"
 #include "route/action_vocabulary.h"
 #include "route/text_format.h"
-#include "test_util.h"
+#include "route_from_text.h"
 
 #include <QAction>
 #include <QApplication>

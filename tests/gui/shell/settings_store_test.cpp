@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace vr {
 
@@ -55,6 +57,9 @@ private slots:
     }
 
     void aPipeInPlaceOfTheFileIsNotWaitedOn() {
+#ifdef _WIN32
+        QSKIP("Windows has no named pipes in the file system to stand in for a file");
+#else
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.conf"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -64,11 +69,15 @@ private slots:
         store.Write("wpMain", SettingValue{std::string("1,2,3,4")});
         store.Sync();
         QVERIFY(!QFileInfo(path).isFile());
+#endif
     }
 
     // The lock QSettings takes while it saves: a pipe there would hold the
     // window for ever, at the first save or on leaving.
     void aPipeInPlaceOfTheLockIsNotWaitedOn() {
+#ifdef _WIN32
+        QSKIP("Windows has no named pipes in the file system to stand in for a file");
+#else
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("settings.conf"));
         {
@@ -86,6 +95,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[Settings]\nwpMain=1\n"));
+#endif
     }
 };
 
