@@ -83,6 +83,11 @@ inline BatchRun PrintPdf(const GuiFixture& gui, const char* kind, const QString&
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), gui.Path(QStringLiteral("home")));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), gui.Path(QStringLiteral("home")));
+#ifdef Q_OS_WIN
+    // The program for Windows has Windows' own platform only, which prints
+    // without a window.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+#endif
     run.setProcessEnvironment(env);
     run.start(QStringLiteral(VR_GUI_PATH),
               QStringList{QStringLiteral("--print-pdf"), QString::fromLatin1(kind), route, pdf} +

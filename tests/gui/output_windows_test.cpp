@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -33,6 +34,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWindow>
+
+#include <filesystem>
+#include <system_error>
 
 using vr::test::BatchRun;
 using vr::test::GuiFixture;
@@ -256,7 +260,9 @@ void OutputWindowsTest::exportsFromTheWindowsEqualTheCommandLines() {
     Action(Find<RouteSheetWindow>(), "actionExport")->trigger();
     QCOMPARE(GuiFixture::ReadAll(sheetPath + QStringLiteral(".txt")),
              CliOutput(QStringLiteral("route-sheet"), Data("spring_run.rs")));
-    QCOMPARE(Prompts::LastDialogStart(), Data("spring_run_Route_Sheet.txt"));
+    // Absolute the platform's way (on a drive on Windows).
+    QCOMPARE(Prompts::LastDialogStart(),
+             QFileInfo(Data("spring_run_Route_Sheet.txt")).absoluteFilePath());
 
     const QString chartPath = gui.Path(QStringLiteral("chart.txt"));
     Prompts::SetNextFileName(chartPath);
@@ -355,7 +361,15 @@ void OutputWindowsTest::anExportOrPdfOverTheRouteItselfIsRefused() {
     const QString route = gui.Path(QStringLiteral("mine.rs"));
     GuiFixture::WriteAll(route, GuiFixture::ReadAll(Sample("practice_loop.rs")).toLatin1());
     const QString link = gui.Path(QStringLiteral("link.txt"));
+#ifdef Q_OS_WIN
+    // A link of QFile's is a shortcut there, a file of its own: a hard link
+    // is the route's file under another name.
+    std::error_code error;
+    std::filesystem::create_hard_link(route.toStdWString(), link.toStdWString(), error);
+    QVERIFY2(!error, error.message().c_str());
+#else
     QVERIFY(QFile::link(route, link));
+#endif
     QVERIFY(gui.Start(route));
     GuiFixture::Settle();
     const QString before = GuiFixture::ReadAll(route);

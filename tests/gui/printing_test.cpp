@@ -164,6 +164,12 @@ bool HavePoppler() {
     return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
 }
 
+#ifdef Q_OS_WIN
+constexpr char kSystemPrintDialog[] =
+    "Windows' print dialog is the system's own: no test can answer it, and it prints a PDF "
+    "through a printer of Windows', never to Qt's PDF file";
+#endif
+
 } // namespace
 
 class PrintingTest : public QObject {
@@ -328,6 +334,9 @@ void PrintingTest::aPrinterThatCannotStartSaysSo() {
 // progress window, moving or not, stands over the message), in a message
 // that says what to do instead; the route stays as it was.
 void PrintingTest::aPdfOverTheRouteIsRefusedBeforeAnyPageIsMade() {
+#ifdef Q_OS_WIN
+    QSKIP(kSystemPrintDialog);
+#endif
     GuiFixture gui(true);
     const QString route = gui.Path(QStringLiteral("mine.rs"));
     GuiFixture::WriteAll(route,
@@ -356,6 +365,9 @@ void PrintingTest::aPdfOverTheRouteIsRefusedBeforeAnyPageIsMade() {
 // the pages are made (its folder gone): the write fails after the progress
 // has shown, and the progress is gone before the message shows.
 void PrintingTest::aFailedPdfClosesItsProgressBeforeItsMessage() {
+#ifdef Q_OS_WIN
+    QSKIP(kSystemPrintDialog);
+#endif
     GuiFixture gui(true);
     const QString route = gui.Path(QStringLiteral("long.rs"));
     QByteArray loops;
@@ -505,6 +517,9 @@ void PrintingTest::aPreviewCancelledByKeyShowsThePagesMadeSoFar() {
 // whatever the last PDF printed was (once, the route sheet's, which Print
 // in the roll chart then wrote over).
 void PrintingTest::printProposesAPdfNamedAfterTheRouteAndTheWindow() {
+#ifdef Q_OS_WIN
+    QSKIP(kSystemPrintDialog);
+#endif
     GuiFixture gui(true);
     const QString route = gui.Path(QStringLiteral("spring.rs"));
     QFile::copy(QStringLiteral(VR_SAMPLES_DIR "/spring_trail_run.rs"), route);
