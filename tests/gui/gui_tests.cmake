@@ -23,17 +23,25 @@ if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR)
         get_filename_component(font_name ${font} NAME)
         file(CREATE_LINK ${font} ${VR_TEST_FONTS}/${font_name} SYMBOLIC)
     endforeach()
-    foreach(pair "Courier New:Liberation Mono" "Arial:Liberation Sans"
-            "Times New Roman:Liberation Serif" "Segoe UI:DejaVu Sans" "Tahoma:DejaVu Sans"
-            "MS Shell Dlg:DejaVu Sans" "MS Shell Dlg 2:DejaVu Sans")
-        string(REPLACE ":" ";" pair "${pair}")
-        list(GET pair 0 face)
-        list(GET pair 1 replacement)
-        execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} reg add
-                                "HKCU\\Software\\Wine\\Fonts\\Replacements" /v ${face}
-                                /d ${replacement} /f
-                        OUTPUT_QUIET ERROR_QUIET)
-    endforeach()
+    # Once for the prefix: each start of wine takes a moment.
+    set(replaced ${VR_WINEPREFIX}/vr-font-replacements)
+    if(NOT EXISTS ${replaced})
+        foreach(pair "Courier New:Liberation Mono" "Arial:Liberation Sans"
+                "Times New Roman:Liberation Serif" "Segoe UI:DejaVu Sans" "Tahoma:DejaVu Sans"
+                "MS Shell Dlg:DejaVu Sans" "MS Shell Dlg 2:DejaVu Sans")
+            string(REPLACE ":" ";" pair "${pair}")
+            list(GET pair 0 face)
+            list(GET pair 1 replacement)
+            execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} reg add
+                                    "HKCU\\Software\\Wine\\Fonts\\Replacements" /v ${face}
+                                    /d ${replacement} /f
+                            RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+            if(NOT status EQUAL 0)
+                message(FATAL_ERROR "wine could not set the font replacement for ${face}")
+            endif()
+        endforeach()
+        file(TOUCH ${replaced})
+    endif()
 endif()
 
 # vr_gui_test_environment(test variables...): the environment of a GUI test.
