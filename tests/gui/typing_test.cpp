@@ -129,6 +129,8 @@ private slots:
     void aRouteTypedWithTheRidersKeysSavesAsWrittenByHand_data();
     void aRouteTypedWithTheRidersKeysSavesAsWrittenByHand();
     void aRoutePastedFromASpreadsheetSavesAsWrittenByHand();
+    void aValueWithAnotherUnitIsRefusedTypedOrPasted_data();
+    void aValueWithAnotherUnitIsRefusedTypedOrPasted();
     void aPasteOfMoreRowsThanAnyRouteAsksFirst();
     void aWiderWindowWidensTheValueColumn();
     void rowNumbersChooseWholeRowsToCopyAndDelete();
@@ -220,6 +222,94 @@ void TypingTest::aRoutePastedFromASpreadsheetSavesAsWrittenByHand() {
     Prompts::SetNextFileName(saved);
     GuiFixture::PressKey(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(GuiFixture::ReadAll(saved), GuiFixture::ReadAll(path));
+}
+
+// A value is a number with at most its cell's own unit after it, typed with
+// real keys into the grid or pasted as a line with Ctrl+V: anything else is
+// refused with its reason and nothing is stored; its own unit is taken in
+// any case. (practice_loop: row 0 the speed at 0, 3 the free time, 5 the
+// reset, 6 the known check.)
+void TypingTest::aValueWithAnotherUnitIsRefusedTypedOrPasted_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");  // the same value as a pasted line
+    QTest::addColumn<QString>("refusal"); // empty: taken
+    const QString speed = QString::fromLatin1(EntryGrid::kSpeedWarning);
+    const QString distance = QString::fromLatin1(EntryGrid::kDistanceWarning);
+    const QString freeTime = QString::fromLatin1(EntryGrid::kFreeTimeWarning);
+    QTest::newRow("kph") << 0 << int(kGridValue) << "24 kph"
+                         << "1\t4.00\tSpeed\t24 kph" << speed;
+    QTest::newRow("miles as a speed") << 0 << int(kGridValue) << "30 miles"
+                                      << "1\t4.00\tSpeed\t30 miles" << speed;
+    QTest::newRow("decimal comma speed") << 0 << int(kGridValue) << "2,5"
+                                         << "1\t4.00\tSpeed\t2,5"
+                                         << "Use a decimal point: 2.5";
+    QTest::newRow("hours") << 3 << int(kGridValue) << "5 hours"
+                           << "1\t4.00\tFree Time\t5 hours" << freeTime;
+    QTest::newRow("km") << 5 << int(kGridValue) << "20 km"
+                        << "1\t4.00\tReset To\t20 km" << distance;
+    QTest::newRow("mph as a distance") << 5 << int(kGridValue) << "25 mph"
+                                       << "1\t4.00\tReset To\t25 mph" << distance;
+    QTest::newRow("decimal comma mile") << 6 << int(kGridMile) << "1,5"
+                                        << "1\t1,5\tKnown\t"
+                                        << "Use a decimal point: 1.5";
+    QTest::newRow("MPH") << 0 << int(kGridValue) << "24 MPH"
+                         << "1\t4.00\tSpeed\t24 MPH"
+                         << "";
+    QTest::newRow("Minutes") << 3 << int(kGridValue) << "7 Minutes"
+                             << "1\t4.00\tFree Time\t7 Minutes"
+                             << "";
+    QTest::newRow("Miles") << 5 << int(kGridValue) << "9.50 Miles"
+                           << "1\t4.00\tReset To\t9.50 Miles"
+                           << "";
+    QTest::newRow("mi") << 6 << int(kGridMile) << "10.25 mi"
+                        << "1\t10.25 mi\tKnown\t"
+                        << "";
+}
+
+void TypingTest::aValueWithAnotherUnitIsRefusedTypedOrPasted() {
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(QString, refusal);
+    GuiFixture gui;
+    QVERIFY(gui.Start(Sample("practice_loop.rs")));
+    const RouteDocument& document = gui.App().Context().document;
+    const EntryList before = document.Doc().entries;
+
+    Prompts::Shown().clear();
+    gui.TypeInCell(row, column, typed, Qt::Key_Return);
+    GuiFixture::Settle();
+    if (refusal.isEmpty()) {
+        QVERIFY2(Prompts::Shown().isEmpty(), qPrintable(Prompts::Shown().join(QLatin1Char('|'))));
+        QVERIFY(!(document.Doc().entries == before));
+    } else {
+        QCOMPARE(Prompts::Shown(), QStringList{refusal});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        GuiFixture::Settle();
+        QCOMPARE(document.Doc().entries, before);
+    }
+
+    if (document.Session().IsModified())
+        Prompts::SetNextAnswer(QMessageBox::No);
+    GuiFixture::PressKey(Qt::Key_N, Qt::ControlModifier);
+    const EntryList fresh = document.Doc().entries;
+    QApplication::clipboard()->setText(pasted + QLatin1Char('\n'));
+    Prompts::Shown().clear();
+    gui.Grid()->setFocus();
+    GuiFixture::PressKey(Qt::Key_V, Qt::ControlModifier);
+    if (refusal.isEmpty()) {
+        QVERIFY2(Prompts::Shown().isEmpty(), qPrintable(Prompts::Shown().join(QLatin1Char('|'))));
+        QCOMPARE(document.Doc().entries.size(), fresh.size() + 1);
+    } else {
+        QCOMPARE(Prompts::Shown().size(), 1);
+        const QString oneLine = refusal.simplified();
+        QVERIFY2(Prompts::Shown().front().contains(oneLine), qPrintable(Prompts::Shown().front()));
+        QCOMPARE(document.Doc().entries, fresh);
+    }
 }
 
 // More rows than any route has are pasted only when the rider says so, as
