@@ -57,13 +57,13 @@ void DocumentHistory::Reset(DocumentContent content) {
     m_saved = m_current;
 }
 
-void DocumentHistory::Push(std::string label, std::size_t row, DocumentContent after) {
+void DocumentHistory::Push(EditName name, std::size_t row, DocumentContent after) {
     // A new step after some undos forgets the steps undone.
     m_steps.resize(m_index);
     if (m_clean && *m_clean > m_index)
         m_clean.reset();
     Step step = StepBetween(m_current, after);
-    step.label = std::move(label);
+    step.name = std::move(name);
     step.row = row;
     m_steps.push_back(std::move(step));
     m_current = std::move(after);
@@ -79,7 +79,7 @@ void DocumentHistory::ReplaceCurrent(DocumentContent content) {
         Splice(before.entries, last.first, last.after.size(), last.before);
         ApplyHeading(last.headingBefore, before);
         Step replaced = StepBetween(before, content);
-        replaced.label = std::move(last.label);
+        replaced.name = std::move(last.name);
         replaced.row = last.row;
         last = std::move(replaced);
     }
@@ -90,7 +90,7 @@ void DocumentHistory::ReplaceCurrent(DocumentContent content) {
         Splice(following.entries, next.first, next.before.size(), next.after);
         ApplyHeading(next.headingAfter, following);
         Step replaced = StepBetween(content, following);
-        replaced.label = std::move(next.label);
+        replaced.name = std::move(next.name);
         replaced.row = next.row;
         next = std::move(replaced);
     }
@@ -118,11 +118,19 @@ void DocumentHistory::Trim() {
 }
 
 std::string DocumentHistory::UndoLabel() const {
-    return CanUndo() ? m_steps[m_index - 1].label : std::string();
+    return CanUndo() ? m_steps[m_index - 1].name.English() : std::string();
 }
 
 std::string DocumentHistory::RedoLabel() const {
-    return CanRedo() ? m_steps[m_index].label : std::string();
+    return CanRedo() ? m_steps[m_index].name.English() : std::string();
+}
+
+const EditName* DocumentHistory::UndoName() const {
+    return CanUndo() ? &m_steps[m_index - 1].name : nullptr;
+}
+
+const EditName* DocumentHistory::RedoName() const {
+    return CanRedo() ? &m_steps[m_index].name : nullptr;
 }
 
 std::size_t DocumentHistory::Undo() {

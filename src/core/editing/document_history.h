@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/edit_name.h"
+
 #include "editing/document_change.h"
 #include "route/entry_list.h"
 #include "settings/program_settings.h"
@@ -47,9 +49,9 @@ public:
 
     const DocumentContent& Current() const { return m_current; }
 
-    // A step named label led from the current state to this one; what could
-    // be redone is gone.
-    void Push(std::string label, std::size_t row, DocumentContent after);
+    // A step of that name led from the current state to this one; what
+    // could be redone is gone.
+    void Push(EditName name, std::size_t row, DocumentContent after);
     // The current state becomes this one without a step of its own (the
     // tidy-up after a save, settings changed elsewhere): the step that led
     // here now leads to it.
@@ -60,6 +62,9 @@ public:
     // The names of the steps Undo and Redo would take; empty when none.
     std::string UndoLabel() const;
     std::string RedoLabel() const;
+    // The same, as names for the windows' own words; null when none.
+    const EditName* UndoName() const;
+    const EditName* RedoName() const;
     // Steps back or forward; the row the step touched. Call only when possible.
     std::size_t Undo();
     std::size_t Redo();
@@ -81,7 +86,7 @@ private:
         SetupSettings setup;
     };
     struct Step {
-        std::string label;
+        EditName name;
         std::size_t row = 0;
         std::size_t first = 0;          // where the changed rows begin
         std::vector<RouteEntry> before; // the rows there before the step

@@ -416,8 +416,9 @@ bool EntryGrid::StoreRow() {
     const bool stored = IsStoredRow(row);
     const RouteEntry entry = m_buffer;
     CancelRow();
-    const std::string label = (stored ? "Change row " : "Add row ") + std::to_string(row + 1);
-    return m_document.EditEntries(label, static_cast<std::size_t>(row), [&](EntryList& entries) {
+    const EditName name(stored ? EditName::Kind::ChangeRow : EditName::Kind::AddRow,
+                        static_cast<std::size_t>(row) + 1);
+    return m_document.EditEntries(name, static_cast<std::size_t>(row), [&](EntryList& entries) {
         if (stored)
             entries[static_cast<std::size_t>(row)] = entry;
         else
@@ -445,11 +446,8 @@ bool EntryGrid::PasteFits(const std::vector<RouteEntry>& pasted) const {
 bool EntryGrid::PasteEntries(const std::vector<RouteEntry>& pasted) {
     if (pasted.empty() || !PasteFits(pasted))
         return false;
-    const std::string label = pasted.size() == 1
-                                  ? std::string("Paste 1 row")
-                                  : "Paste " + std::to_string(pasted.size()) + " rows";
-    return m_document.EditEntries(label, static_cast<std::size_t>(AppendRow()),
-                                  [&](EntryList& entries) {
+    return m_document.EditEntries({EditName::Kind::PasteRows, pasted.size()},
+                                  static_cast<std::size_t>(AppendRow()), [&](EntryList& entries) {
                                       for (const RouteEntry& entry : pasted) {
                                           if (entry.action == kSpeed && entry.loop == 1 &&
                                               entry.mile == 0 && !entries.empty()) {
@@ -498,9 +496,10 @@ std::optional<int> EntryGrid::DeleteRows(const std::vector<RowBlock>& blocks, in
     // Removing the marked entries and sorting gives the same list as moving
     // them to the end by the sort and cutting them off there.
     const auto count = std::count(marked.begin(), marked.end(), true);
-    const std::string label = count == 1 ? "Delete row " + std::to_string(firstMarked + 1)
-                                         : "Delete " + std::to_string(count) + " rows";
-    m_document.EditEntries(label, static_cast<std::size_t>(firstMarked), [&](EntryList& entries) {
+    const EditName name =
+        count == 1 ? EditName(EditName::Kind::DeleteRow, static_cast<std::size_t>(firstMarked) + 1)
+                   : EditName(EditName::Kind::DeleteRows, static_cast<std::size_t>(count));
+    m_document.EditEntries(name, static_cast<std::size_t>(firstMarked), [&](EntryList& entries) {
         for (int row = n - 1; row >= 1; --row)
             if (marked[static_cast<std::size_t>(row)])
                 entries.Erase(static_cast<std::size_t>(row));
@@ -527,9 +526,9 @@ std::optional<int> EntryGrid::MoveRow(int currentRow, int direction) {
     if (a.loop != b.loop || a.mile != b.mile)
         return std::nullopt;
     const int target = currentRow + (direction < 0 ? -1 : 1);
-    const std::string label =
-        "Move row " + std::to_string(currentRow + 1) + (direction < 0 ? " up" : " down");
-    m_document.EditEntries(label, static_cast<std::size_t>(target), [&](EntryList& entries) {
+    const EditName name(direction < 0 ? EditName::Kind::MoveRowUp : EditName::Kind::MoveRowDown,
+                        static_cast<std::size_t>(currentRow) + 1);
+    m_document.EditEntries(name, static_cast<std::size_t>(target), [&](EntryList& entries) {
         std::swap(entries[first], entries[first + 1]);
         entries.SortAndLink();
     });

@@ -239,7 +239,7 @@ std::vector<std::string> RouteDocument::Saved(const std::string& path) {
     return messages;
 }
 
-bool RouteDocument::EditEntries(const std::string& label, std::size_t row,
+bool RouteDocument::EditEntries(EditName name, std::size_t row,
                                 const std::function<void(EntryList&)>& edit) {
     // Edited on a copy, so that the observers can be told which rows will
     // change while the old ones are still there.
@@ -252,7 +252,7 @@ bool RouteDocument::EditEntries(const std::string& label, std::size_t row,
         return false;
     AboutTo(change);
     m_session.Doc().entries = std::move(entries);
-    m_history.Push(label, row, ContentNow());
+    m_history.Push(std::move(name), row, ContentNow());
     Finish(change, true);
     return true;
 }
@@ -264,7 +264,7 @@ bool RouteDocument::ApplySetup(const DocumentSession::SetupValues& values,
     if (!routeChanged && !settingsChanged)
         return false;
     setup.ApplyTo(m_settings);
-    m_history.Push("Setup", m_current ? m_current->entryIndex : 0, ContentNow());
+    m_history.Push(EditName::Kind::Setup, m_current ? m_current->entryIndex : 0, ContentNow());
     Finish(DocumentChange::Of(DocumentChange::kSetup | DocumentChange::kHistory), true);
     return true;
 }

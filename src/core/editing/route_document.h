@@ -71,10 +71,9 @@ public:
 
     // --- edits: each one step of the history ---
     // Runs edit on the entries, which must leave them sorted and linked.
-    // When they differ afterwards, the change becomes a step named label
+    // When they differ afterwards, the change becomes a step of that name
     // that touched row; returns whether anything changed.
-    bool EditEntries(const std::string& label, std::size_t row,
-                     const std::function<void(EntryList&)>& edit);
+    bool EditEntries(EditName name, std::size_t row, const std::function<void(EntryList&)>& edit);
     // Setup confirmed: the titles, the key time and the settings Setup holds.
     bool ApplySetup(const DocumentSession::SetupValues& values, const SetupSettings& setup);
 
@@ -82,6 +81,8 @@ public:
     bool CanRedo() const { return m_history.CanRedo(); }
     std::string UndoLabel() const { return m_history.UndoLabel(); }
     std::string RedoLabel() const { return m_history.RedoLabel(); }
+    const EditName* UndoName() const { return m_history.UndoName(); }
+    const EditName* RedoName() const { return m_history.RedoName(); }
     bool Undo();
     bool Redo();
 

@@ -97,14 +97,41 @@ void MainWindow::ShowWindow(int frameId) {
     }
 }
 
+QString MainWindow::EditText(const EditName* name) {
+    if (!name)
+        return {};
+    const auto n = static_cast<qulonglong>(name->number);
+    switch (name->kind) {
+    case EditName::Kind::Named:
+        return FromLatin1(name->text);
+    case EditName::Kind::AddRow:
+        return tr("Add row %1").arg(n);
+    case EditName::Kind::ChangeRow:
+        return tr("Change row %1").arg(n);
+    case EditName::Kind::PasteRows:
+        return n == 1 ? tr("Paste 1 row") : tr("Paste %1 rows").arg(n);
+    case EditName::Kind::DeleteRow:
+        return tr("Delete row %1").arg(n);
+    case EditName::Kind::DeleteRows:
+        return tr("Delete %1 rows").arg(n);
+    case EditName::Kind::MoveRowUp:
+        return tr("Move row %1 up").arg(n);
+    case EditName::Kind::MoveRowDown:
+        return tr("Move row %1 down").arg(n);
+    case EditName::Kind::Setup:
+        return tr("Setup");
+    }
+    return FromLatin1(name->English());
+}
+
 void MainWindow::UpdateUndoActions() {
     // A row's edits not yet stored are the first thing Undo takes back.
     const bool pending = m_form->Grid()->HasPendingEdits();
-    const QString undo = pending ? tr("Typing") : FromLatin1(m_app.document.UndoLabel());
+    const QString undo = pending ? tr("Typing") : EditText(m_app.document.UndoName());
     m_undo->setEnabled(pending || m_app.document.CanUndo());
     m_undo->setText(undo.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(undo));
     m_undo->setStatusTip(m_undo->text().remove(QLatin1Char('&')));
-    const QString redo = FromLatin1(m_app.document.RedoLabel());
+    const QString redo = EditText(m_app.document.RedoName());
     m_redo->setEnabled(m_app.document.CanRedo());
     m_redo->setText(redo.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(redo));
     m_redo->setStatusTip(m_redo->text().remove(QLatin1Char('&')));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editing/edit_name.h"
+
 #include "gui/windows/top_level_window.h"
 
 class QAction;
@@ -47,6 +49,8 @@ private:
     void ShowAbout();
     void ToggleTaskbarButtons();
     void UpdateUndoActions();
+    // A step's name in the window's own (translatable) words.
+    static QString EditText(const EditName* name);
     template <typename Frame> void OpenOutputWindow(int id);
 
     AppContext& m_app;
