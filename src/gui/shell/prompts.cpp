@@ -154,17 +154,14 @@ void Widen(QFileDialog& dialog) {
 
 } // namespace
 
-QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QString& start,
-                              const QString& filter) {
+QString Prompts::FileName(QWidget* parent, const QString& caption, const QString& start,
+                          const QString& filter, bool save) {
     TheSeam().lastStart = start;
     QString name;
     if (TakeFileName(name))
         return name;
-    // Qt's own dialog shows a name that is not UTF-8 with U+FFFD in it, and
-    // would refuse it as missing when chosen: the caller finds the file
-    // (FindShownFile), and a name that names nothing is refused by Open.
     QFileDialog dialog(parent, caption, start, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
     Widen(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -172,19 +169,17 @@ QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QSt
     return dialog.selectedFiles().front();
 }
 
+QString Prompts::OpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                              const QString& filter) {
+    // Qt's own dialog shows a name that is not UTF-8 with U+FFFD in it, and
+    // would refuse it as missing when chosen: the caller finds the file
+    // (FindShownFile), and a name that names nothing is refused by Open.
+    return FileName(parent, caption, start, filter, false);
+}
+
 QString Prompts::SaveFileName(QWidget* parent, const QString& caption, const QString& start,
                               const QString& filter) {
-    TheSeam().lastStart = start;
-    QString name;
-    if (TakeFileName(name))
-        return name;
-    QFileDialog dialog(parent, caption, start, filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    Widen(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().front();
+    return FileName(parent, caption, start, filter, true);
 }
 
 } // namespace vr

@@ -44,6 +44,9 @@ public:
     static void SetWhenShown(std::function<void(const QString&)> look);
 
 private:
+    // Both file dialogs: the name a test gave, else the dialog's.
+    static QString FileName(QWidget* parent, const QString& caption, const QString& start,
+                            const QString& filter, bool save);
     static bool TakeAnswer(QMessageBox::StandardButton& answer);
     static bool TakeFileName(QString& name);
 };
